@@ -1,0 +1,10 @@
+# Fails when a file under FOLDER includes a header from a folder of src/ that is not among ALLOWED.
+file(GLOB_RECURSE files ${FOLDER}/*.h ${FOLDER}/*.cpp)
+string(REPLACE "," "|" allowed "${ALLOWED}")
+foreach(file IN LISTS files)
+    file(STRINGS ${file} includes REGEX "^#include \"")
+    list(FILTER includes EXCLUDE REGEX "^#include \"(${allowed})/")
+    if(includes)
+        message(SEND_ERROR "${file} may only include from ${ALLOWED}: ${includes}")
+    endif()
+endforeach()
