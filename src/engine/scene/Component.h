@@ -79,6 +79,8 @@ private:
 
     void Create();
     void UpdateRunning();
+    void RunStartStep();
+    void JoinFrameSteps();
     void Finish();
 
     std::uint64_t m_Serial = 0;

@@ -112,6 +112,7 @@ private:
     void Reparented();
     void UpdateActivity();
     void SpreadActivity(bool isParentActive, std::vector<Ref<Component>>& changed);
+    void DoomTree();
     void RetireTree();
 
     std::string m_Name;

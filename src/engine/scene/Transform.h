@@ -80,7 +80,7 @@ private:
     std::vector<SceneObject*>& Siblings() const;
 
     Transform* m_Parent = nullptr;
-    std::vector<SceneObject*> m_Children;
+    std::vector<SceneObject*> m_Children;  ///< Owned.
     mutable unsigned char m_Stale = c_StaleAll;
     Vec3 m_LocalPosition = c_Zero;
     mutable Vec3 m_Position = c_Zero;

@@ -103,7 +103,7 @@ private:
         double time;
     };
 
-    void Wake(std::vector<Ref<Component>> components);
+    void Wake(std::span<const Ref<Component>> components);
     void RunStartSteps();
     void RunFrameSteps();
     void DestroyDoomed();

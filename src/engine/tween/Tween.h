@@ -97,11 +97,13 @@ public:
     Tween OnStart(Action action) const;
     Tween OnComplete(Action action) const;
 
-    bool IsRunning() const { return static_cast<bool>(m_Track); }
+    bool IsRunning() const;
     void SetPaused(bool isPaused) const;
     void Kill(Completion completion = Completion::Skip) const;
 
-protected:
+private:
+    friend class TweenSequence;
+
     Ref<Track> m_Track;
 };
 
