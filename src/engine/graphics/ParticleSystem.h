@@ -57,7 +57,8 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
 
-    /// A system that is emitting just continues. Does nothing unless the component is running.
+    /// Emission begins after the delay, in the next frame at the earliest. A system that is emitting just continues.
+    /// Does nothing unless the component is running.
     void Play();
     /// Ends the emission; particles live out their lives.
     void Stop();
