@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/graphics/Stage.h"
 #include "engine/input/Input.h"
 #include "engine/scene/WorldSetup.h"
 #include "engine/time/SequenceRunner.h"
@@ -18,6 +19,7 @@ struct World::Systems {
     World& world;
     WorldSetup setup;
     Input input{};
+    Stage stage{};
     TweenRunner tweens{};
     SequenceRunner sequences{world};
 };
@@ -37,6 +39,7 @@ World::~World() {
 
 const WorldSetup& World::Setup() const { return m_Systems->setup; }
 Input& World::GetInput() const { return m_Systems->input; }
+Stage& World::GetStage() const { return m_Systems->stage; }
 TweenRunner& World::GetTweens() const { return m_Systems->tweens; }
 SequenceRunner& World::GetSequences() const { return m_Systems->sequences; }
 
