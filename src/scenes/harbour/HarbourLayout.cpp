@@ -1,0 +1,130 @@
+#include "scenes/harbour/HarbourLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "scenes/models/Quay.h"
+
+namespace {
+
+constexpr float c_Pitch = 62;
+
+// On the ground, in cells.
+constexpr float c_LaneOffset = 0.8f;     // From the board's edge to the middle of the lane.
+constexpr float c_ChannelWidth = 1.45f;  // From the board's edge to the jetties.
+constexpr float c_SideMargin = 0.75f;
+constexpr float c_BottomMargin = 0.35f;
+constexpr float c_MatSetback = 0.42f;
+constexpr float c_MatSpacing = 0.12f;
+constexpr float c_WidestMatSpacing = 0.5f;
+constexpr float c_PromenadeMargin = 0.25f;
+constexpr float c_NarrowestView = 9.5f;
+
+// On the screen, in the interface's reference units.
+constexpr Vec2 c_ReferenceSize{1080, 1920};
+constexpr float c_TopBar = 150;
+constexpr float c_BottomBars = 330;
+constexpr float c_OfferUnit = 70;          // The size of one unit of an offer's model.
+constexpr Vec2 c_OfferInset{140, 225};     // From a bottom corner.
+constexpr float c_WidestOfferSpan = 1440;  // On a wider screen the corners stay near the board.
+constexpr float c_SpareRoomAbove = 0.55f;  // The town's share of the height that the harbour doesn't need.
+
+/// What a camera sees of the water from a height of 1. All of it grows in step with the height.
+class Lens {
+public:
+    explicit Lens(Vec2 screen)
+        : m_Size(screen / std::min(screen.x / c_ReferenceSize.x, screen.y / c_ReferenceSize.y)),
+          m_Slope(2 * std::tan(glm::radians(HarbourView::c_FieldOfView / 2)) / c_ReferenceSize.y) {}
+
+    /// The screen, in reference units.
+    Vec2 Size() const { return m_Size; }
+
+    /// The water seen at `x` from the middle of the screen and `y` from its bottom, from the point below the camera.
+    Vec3 WaterAt(float x, float y) const {
+        const Vec3 ray = Euler(c_Pitch, 0, 0) * Vec3(x * m_Slope, (y - m_Size.y / 2) * m_Slope, 1);
+        return ray / -ray.y + c_Up;
+    }
+    Vec3 FarCorner() const { return WaterAt(m_Size.x / 2, m_Size.y - c_TopBar); }
+    Vec3 NearCorner() const { return WaterAt(m_Size.x / 2, c_BottomBars); }
+
+private:
+    Vec2 m_Size;
+    float m_Slope;
+};
+
+Vec2 MatSize(Int2 spots) { return Vec2(spots) * Models::c_QueueGap + 2 * Models::c_MatMargin; }
+
+float NearEdge() { return -0.5f - c_BottomMargin; }
+float FarEdge(const HarbourLayout& layout) { return layout.quay.z + layout.promenadeDepth + Models::c_QuayHeight / 2; }
+
+float WidthNeeded(const HarbourLayout& layout) {
+    const float board = layout.boardSize.x + 2 * c_SideMargin;
+    const float berths = (layout.slots.size() + 0.3f) * Models::c_BerthWidth;
+    const float mats = layout.queues.size() * (MatSize(layout.queueSpots).x + c_MatSpacing);
+    return std::max({board, berths, mats, c_NarrowestView});
+}
+
+float CameraHeight(const HarbourLayout& layout, const Lens& lens) {
+    return std::max((FarEdge(layout) - NearEdge()) / (lens.FarCorner().z - lens.NearCorner().z),
+                    WidthNeeded(layout) / 2 / lens.NearCorner().x);
+}
+
+void ShapeQueues(HarbourLayout& layout, int spotsInRow) {
+    layout.queueSpots = {spotsInRow, (HarbourLayout::c_QueueCapacity + spotsInRow - 1) / spotsInRow};
+    layout.promenadeDepth = c_MatSetback + MatSize(layout.queueSpots).y + c_PromenadeMargin;
+}
+
+/// Wide mats take width and narrow ones height: this picks the shape that lets the camera come closest.
+void PlaceQueues(HarbourLayout& layout) {
+    const Lens lens(c_ReferenceSize);
+    int bestRow = 0;
+    float height = std::numeric_limits<float>::max();
+    for (const int spotsInRow : {8, 7, 6, 5, 4}) {
+        ShapeQueues(layout, spotsInRow);
+        if (CameraHeight(layout, lens) >= height) continue;
+        height = CameraHeight(layout, lens);
+        bestRow = spotsInRow;
+    }
+    ShapeQueues(layout, bestRow);
+
+    const float count = layout.queues.size();
+    const float pitch = std::min(2 * height * lens.NearCorner().x / std::max(count, 1.f),
+                                 MatSize(layout.queueSpots).x + c_WidestMatSpacing);
+    const Vec3 firstSpot(-(bestRow - 1) * Models::c_QueueGap.x / 2, Models::c_QuayHeight,
+                         c_MatSetback + Models::c_MatMargin + Models::c_QueueGap.y / 2);
+    for (int i = 0; i < count; ++i)
+        layout.queues[i] = layout.quay + firstSpot + c_Right * (i - (count - 1) / 2) * pitch;
+}
+
+}  // namespace
+
+HarbourLayout::HarbourLayout(Int2 size, int slotCount, int queueCount) : boardSize(size), queues(queueCount) {
+    const Vec2 low(-0.5f);
+    const Vec2 high = Vec2(size) - 0.5f;
+    quay = {(low.x + high.x) / 2, 0, high.y + c_ChannelWidth + Models::c_BerthLength};
+
+    laneLeftBottom = {low.x - c_LaneOffset, 0, low.y - c_LaneOffset};
+    laneLeftTop = {low.x - c_LaneOffset, 0, high.y + c_LaneOffset};
+    laneRightBottom = {high.x + c_LaneOffset, 0, low.y - c_LaneOffset};
+    laneRightTop = {high.x + c_LaneOffset, 0, high.y + c_LaneOffset};
+
+    for (int i = 0; i < slotCount; ++i) {
+        slots.push_back(quay + Vec3((i - (slotCount - 1) / 2.f) * Models::c_BerthWidth, 0, -Models::c_BerthLength / 2));
+    }
+    PlaceQueues(*this);
+    helicopterOrigin = {quay.x, 2, -11};
+}
+
+HarbourView::HarbourView(const HarbourLayout& layout, Int2 screenSize) : cameraRotation(Euler(c_Pitch, 0, 0)) {
+    const Lens lens(glm::max(screenSize, 1));
+    const float height = CameraHeight(layout, lens);
+    const float spareRoom = height * (lens.FarCorner().z - lens.NearCorner().z) - (FarEdge(layout) - NearEdge());
+    const Vec3 foot(layout.quay.x, 0, FarEdge(layout) + spareRoom * c_SpareRoomAbove - height * lens.FarCorner().z);
+    cameraPosition = foot + c_Up * height;
+
+    const float offerX = std::min(lens.Size().x, c_WidestOfferSpan) / 2 - c_OfferInset.x;
+    fisher = foot + height * lens.WaterAt(-offerX, c_OfferInset.y);
+    ferryStation = foot + height * lens.WaterAt(offerX, c_OfferInset.y);
+    offerScale = height * lens.WaterAt(c_OfferUnit, c_OfferInset.y).x;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Math.h"
+
+/// Where everything of a level stands, in world space. The middle of cell (x, y) is (x, 0, y).
+struct HarbourLayout {
+    /// How many cells past the board's edge the bow of a leaving boat can go without meeting the jetties.
+    static constexpr int c_OffBoardCells = 2;
+    static constexpr int c_QueueCapacity = 40;
+
+    HarbourLayout(Int2 boardSize, int slotCount, int queueCount);
+
+    Int2 boardSize;
+    Vec3 quay;             ///< The middle of the quay wall, at the waterline.
+    float promenadeDepth;  ///< From the wall to the town.
+    Vec3 laneLeftBottom, laneLeftTop, laneRightBottom, laneRightTop;
+    std::vector<Vec3> slots;   ///< The middle of each berth, from the left: where a boat parks.
+    std::vector<Vec3> queues;  ///< The first spot of each queue, from the left.
+    Int2 queueSpots;           ///< Spots in a row, and rows. They are `Models::c_QueueGap` apart.
+    Vec3 helicopterOrigin;     ///< Off the screen.
+};
+
+/// How a harbour is shown on a screen: as large as fits between the bars of the interface.
+struct HarbourView {
+    // The lens that the placement is made for.
+    static constexpr float c_FieldOfView = 15;
+    static constexpr float c_FitAspect = 9.f / 16;
+    static constexpr float c_NearPlane = 20;
+    static constexpr float c_FarPlane = 400;
+
+    HarbourView(const HarbourLayout& layout, Int2 screenSize);
+
+    Vec3 cameraPosition;
+    Quat cameraRotation;
+    Vec3 fisher;
+    Vec3 ferryStation;
+    float offerScale;  ///< Of those two, which keeps their size on the screen the same in every level.
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/Template.h"
+
+class SceneObject;
+struct HarbourLayout;
+
+struct HarbourScenery {
+    Ref<SceneObject> day;   ///< A hard level deactivates this,
+    Ref<SceneObject> dusk;  ///< and activates this.
+};
+
+/// All that the game never touches: the sea, the board's marking, the jetties, the promenade and the town.
+HarbourScenery AddHarbourScenery(SceneObject& root, const HarbourLayout& layout);
+
+/// The view behind the main menu. It has a camera of its own, which draws over the main one while it is active.
+Template MenuBackdropTemplate();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "scenes/models/Paint.h"
+
+class SceneObject;
+
+namespace Models {
+
+inline constexpr float c_QuayHeight = 0.45f;
+inline constexpr float c_BerthWidth = 1.6f;  ///< From the middle of one jetty to the next.
+inline constexpr float c_BerthLength = 4.1f;
+inline constexpr Vec2 c_QueueGap{0.39f, 0.41f};
+inline constexpr float c_MatMargin = 0.07f;  ///< Around the spots of a queue.
+
+/// Runs from the quay wall at `root` towards -z.
+void AddJetty(SceneObject& root);
+
+struct Berth {
+    Ref<SceneObject> locked;  ///< Begins inactive.
+    Ref<SceneObject> open;
+};
+
+/// The two looks of the water between two jetties, about its middle.
+Berth AddBerth(SceneObject& root);
+
+/// A mat for `spots.x` by `spots.y` passengers. `root` is the first spot; the rest lie towards +x and +z.
+PaintSlots AddQueueMat(SceneObject& root, Int2 spots);
+
+}  // namespace Models
