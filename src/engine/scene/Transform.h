@@ -36,7 +36,10 @@ public:
     Vec3 Forward() const { return Rotation() * c_Forward; }
 
     Mat4 LocalToWorld() const;
-    Vec3 PointToWorld(Vec3 local) const { return Fresh().m_Position + m_Basis * local; }
+    Vec3 PointToWorld(Vec3 local) const {
+        const Transform& self = Fresh();
+        return self.m_Position + self.m_Basis * local;
+    }
     /// Along an axis that is scaled to nothing, the answer is 0.
     Vec3 PointToLocal(Vec3 world) const;
 
