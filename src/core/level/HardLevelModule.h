@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+
+class Renderer;
+struct Material;
+
+struct HardLevelMeshMaterialData {
+    Ref<Renderer> m_Renderer;
+    int m_MaterialIndex = 0;
+    std::shared_ptr<Material> m_HardMaterial;
+};
+
+/// How a level's look changes when it is played as a hard level.
+class HardLevelModule : public Component {
+public:
+    std::vector<Ref<SceneObject>> m_ObjectsToDisable;  ///< Wins over the other list.
+    std::vector<Ref<SceneObject>> m_ObjectsToEnable;
+    std::vector<HardLevelMeshMaterialData> m_HardLevelMeshMaterialDatas;
+
+    void Initialize(bool isHardLevel);
+};
