@@ -32,7 +32,7 @@ Label& AddLabel(SceneObject& parent, std::string name, Box box, std::string text
 Label& AddBodyText(SceneObject& parent, std::string name, Box box, std::string text, float fontSize = 50);
 /// An icon of assets/icons, on an object of the same name.
 Image& AddIcon(SceneObject& parent, const std::string& icon, Box box);
-/// An icon in front of slowly turning sun rays: the prize or subject of a popup. The box is the icon's.
+/// An icon in front of sun rays: the prize or subject of a popup. The box is the icon's.
 Image& AddShowcase(SceneObject& parent, const std::string& icon, Box box);
 
 /// A flat rounded rectangle.
@@ -46,6 +46,8 @@ SceneObject& AddWell(SceneObject& parent, std::string name, Box box);
 SceneObject& AddSlab(SceneObject& parent, std::string name, Box box, Tone tone);
 /// Makes a slab of an element that exists, and returns its face.
 SceneObject& DressAsSlab(SceneObject& object, Tone tone);
+/// How far a slab's face stands above its base.
+float LipDepth(SceneObject& slab);
 /// A round tag for a corner. Put a label or an icon on it.
 SceneObject& AddBadge(SceneObject& parent, std::string name, Box box, Tone tone);
 

@@ -16,7 +16,7 @@ struct PopupStyle {
     std::string title;
     Vec2 size{840, 900};      ///< Of the paper. The ribbon covers its top 80 units.
     Tone tone = c_Blue;       ///< Of the ribbon.
-    std::string closeButton;  ///< The name of a round button in the top right corner; empty for none.
+    std::string closeButton;  ///< The name of a button in the top right corner; empty for none.
     bool isDimmerClickable = false;
     int sortingOrder = 300;  ///< Until it is opened with another.
 };
