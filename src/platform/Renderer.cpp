@@ -1,0 +1,72 @@
+#include "platform/Renderer.h"
+
+#include <algorithm>
+#include <glm/ext/matrix_transform.hpp>
+
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Stage.h"
+#include "engine/scene/World.h"
+#include "platform/Window.h"
+#include "platform/gles/Framebuffer.h"
+#include "platform/gles/InterfacePainter.h"
+#include "platform/gles/ScenePainter.h"
+#include "platform/gles/TextureStore.h"
+
+struct Renderer::Device {
+    DrawStats stats;
+    TextureStore textures;
+    ScenePainter scene{textures, stats};
+    InterfacePainter interface{textures, stats};
+    Framebuffer screen;
+};
+
+Renderer::Renderer(const Window& window) : m_Window(window), m_Device(std::make_unique<Device>()) {}
+
+Renderer::~Renderer() = default;
+
+DrawStats Renderer::Draw(const World& world) {
+    auto& [stats, textures, scene, interface, screen] = *m_Device;
+    stats = {};
+    interface.Gather(world);
+    const std::vector<const Camera*> cameras = world.GetStage().Cameras();
+
+    // Targets come first, since anything on the screen may show one.
+    for (const Camera* camera : cameras) {
+        if (!camera->m_Target) continue;
+        Framebuffer& target = textures.FramebufferOf(camera->m_Target);
+        target.BindAntialiased(camera->PixelSize());
+        DrawView(*camera, camera->m_ClearsColor);
+        target.Resolve();
+    }
+
+    screen.BindAntialiased(glm::max(world.ScreenSize(), 1));
+    bool isBlank = true;
+    for (const Camera* camera : cameras) {
+        if (!camera->m_Target) DrawView(*camera, std::exchange(isBlank, false) || camera->m_ClearsColor);
+    }
+    if (isBlank) Framebuffer::Clear(c_Black);
+    screen.Resolve();
+
+    // The interface smooths its own edges, and blending it into one sample a pixel costs a quarter as much.
+    interface.PaintOverlay(screen.Size());
+    if (!m_Window.IsOffscreen()) screen.CopyToWindow(m_Window.PixelSize());
+
+    scene.Sweep();
+    textures.Sweep();
+    return stats;
+}
+
+void Renderer::DrawView(const Camera& camera, bool clearsColor) {
+    Framebuffer::Clear(clearsColor ? std::optional(camera.m_ClearColor) : std::nullopt);
+    // A target is drawn upside down, which puts its top row first, as in every other texture.
+    const bool isFlipped = camera.m_Target != nullptr;
+    const Mat4 worldToClip = glm::scale(Mat4(1), {1, isFlipped ? -1 : 1, 1}) * camera.WorldToClip();
+    m_Device->scene.Paint(camera, worldToClip, isFlipped);
+    m_Device->interface.PaintInWorld(worldToClip, camera.m_CullingMask);
+}
+
+void Renderer::WaitUntilDrawn() const { glFinish(); }
+
+Texture Renderer::Screenshot() const { return m_Device->screen.Read(); }
+
+int Renderer::ResourceCount() const { return m_Device->scene.MeshCount() + m_Device->textures.Count(); }
