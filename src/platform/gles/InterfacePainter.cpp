@@ -10,14 +10,10 @@ namespace {
 
 const char* VariantOf(UIShading shading) {
     switch (shading) {
-        case UIShading::Panel:
-            return "PANEL";
-        case UIShading::Picture:
-            return "PICTURE";
-        case UIShading::Glyph:
-            return "GLYPH";
-        case UIShading::Flat:
-            break;
+        case UIShading::Panel: return "PANEL";
+        case UIShading::Picture: return "PICTURE";
+        case UIShading::Glyph: return "GLYPH";
+        case UIShading::Flat: break;
     }
     return "FLAT";
 }
@@ -66,6 +62,7 @@ void InterfacePainter::Paint(const UIBatch& batch, const Mat4& toClip, bool isDe
     m_Shader.Use(VariantOf(batch.state.shading));
     m_Shader.Set("u_ViewProjection", toClip);
     if (batch.state.texture) m_Textures.Bind(batch.state.texture);
+    if (batch.state.target) m_Textures.Bind(batch.state.target);
 
     SetCapability(GL_DEPTH_TEST, isDepthTested);
     glDepthMask(GL_FALSE);

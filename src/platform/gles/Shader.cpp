@@ -42,8 +42,8 @@ std::string Attach(GLuint program, GLenum stage, const std::string& source) {
 
 Shader::Shader(std::string name)
     : m_Name(std::move(name)),
-      m_VertexSource(READ("shaders/" + m_Name + ".vert")),
-      m_FragmentSource(READ("shaders/" + m_Name + ".frag")) {}
+      m_VertexSource(Resources::Read("shaders/" + m_Name + ".vert")),
+      m_FragmentSource(Resources::Read("shaders/" + m_Name + ".frag")) {}
 
 Shader::~Shader() {
     for (const auto& [variant, program] : m_Programs) glDeleteProgram(program);
