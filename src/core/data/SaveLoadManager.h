@@ -17,18 +17,26 @@ protected:
     ~ISaveLoadManager() = default;
 };
 
-/// Keeps the player's progress in the `SaveFile` of the world's data folder.
+/// Keeps the player's progress in the data folder:
+///
+///     GameData.es3              the save, replaced in one step
+///     GameData.es3.previous     the save before it
+///     GameData.es3.damaged-1    a file that could not be read, set aside and never touched again
 class SaveLoadManager : public Manager<SaveLoadManager>, public ISaveLoadManager {
 public:
     /// Throws when it fails, and the save that was there stays whole.
     void SaveGameData(const Data::Editable::Raw::GameData& gameData) override;
-    /// Always answers a record that can be played with.
+    /// Never fails: in place of a save that cannot be read it answers the previous one, else the defaults.
     Data::Editable::Raw::GameData LoadGameData() override;
     /// Empties the data folder. A symbolic link in it is removed, not followed.
     void ClearGameData() override;
 
 private:
-    const std::filesystem::path& DataFolder() const;
+    Data::Editable::Raw::GameData Recover();
+    std::filesystem::path SavePath() const;
+
+    /// Set while the file in the save's place is one that could be neither read nor set aside.
+    bool m_IsUnreadSaveInPlace = false;
 };
 
 }  // namespace Kestrune::Core

@@ -1,17 +1,16 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
+#include "engine/graphics/Material.h"
 #include "engine/scene/SceneObject.h"
 
-class Renderer;
-struct Material;
+class MeshRenderer;
 
 struct HardLevelMeshMaterialData {
-    Ref<Renderer> m_Renderer;
+    Ref<MeshRenderer> m_Renderer;
     int m_MaterialIndex = 0;
-    std::shared_ptr<Material> m_HardMaterial;
+    MaterialPtr m_HardMaterial;
 };
 
 /// How a level's look changes when it is played as a hard level.

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/audio/Audio.h"
 #include "engine/graphics/Stage.h"
+#include "engine/haptics/HapticPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/scene/WorldSetup.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Resources.h"
 #include "engine/time/SequenceRunner.h"
 #include "engine/tween/TweenRunner.h"
 
@@ -18,6 +22,10 @@ bool s_WorldExists = false;
 struct World::Systems {
     World& world;
     WorldSetup setup;
+    Resources resources{};
+    Preferences preferences{setup.dataFolder};
+    Audio audio{setup.audioOutput};
+    HapticPlayer haptics{setup.hapticOutput};
     Input input{};
     Stage stage{};
     TweenRunner tweens{};
@@ -40,6 +48,10 @@ World::~World() {
 const WorldSetup& World::Setup() const { return m_Systems->setup; }
 Input& World::GetInput() const { return m_Systems->input; }
 Stage& World::GetStage() const { return m_Systems->stage; }
+Audio& World::GetAudio() const { return m_Systems->audio; }
+HapticPlayer& World::GetHaptics() const { return m_Systems->haptics; }
+Preferences& World::GetPreferences() const { return m_Systems->preferences; }
+Resources& World::GetResources() const { return m_Systems->resources; }
 TweenRunner& World::GetTweens() const { return m_Systems->tweens; }
 SequenceRunner& World::GetSequences() const { return m_Systems->sequences; }
 
@@ -49,6 +61,8 @@ void World::Step(float frameTime) {
     m_Now += m_FrameTime;
     ++m_FrameNumber;
 
+    GetAudio().Step(m_FrameTime);
+    GetHaptics().Step(m_FrameTime);
     GetInput().BeginFrame();
     RunStartSteps();
     RunFrameSteps();
@@ -161,6 +175,7 @@ void World::DestroyDoomed() {
 void World::AnnounceFocus() {
     if (std::exchange(m_HasFocus, m_WantsFocus) == m_WantsFocus) return;
     const bool hasFocus = m_HasFocus;
+    GetAudio().SetFocus(hasFocus);
     const auto components = FindAll<Component>();
     const auto tellAll = [&components](void (Component::*notice)(bool), bool value) {
         for (const Ref<Component>& component : components) {

@@ -1,0 +1,108 @@
+#include "core/data/SaveLoadManager.h"
+
+#include <optional>
+
+#include "core/data/GameDataJson.h"
+#include "engine/scene/World.h"
+#include "engine/scene/WorldSetup.h"
+#include "engine/storage/Files.h"
+
+namespace Kestrune::Core {
+namespace {
+
+using Data::Editable::Raw::GameData;
+using std::filesystem::path;
+
+path PreviousPath(path file) { return file += ".previous"; }
+path AsidePath(path file, int number) { return file += fmt::format(".damaged-{}", number); }
+
+void SetAside(const path& file, std::string_view reason) {
+    int number = 1;
+    while (Files::Exists(AsidePath(file, number))) ++number;
+    const path aside = AsidePath(file, number);
+    Files::Rename(file, aside);
+    Log::Warning("{} is set aside as {}: {}", file.string(), aside.filename().string(), reason);
+}
+
+/// Nothing when there is no such file. Throws when it cannot be read.
+std::optional<GameData> ReadRecord(const path& file) {
+    if (!Files::Exists(file)) return {};
+    std::vector<std::string_view> spoiledFields;
+    GameData record = Data::FromJson(ParseJsonObject(Files::Read(file)), spoiledFields);
+    for (const std::string_view field : spoiledFields) {
+        Log::Warning("{}: \"{}\" holds an impossible value, which takes its default", file.string(), field);
+    }
+    return record;
+}
+
+/// What a new save will replace: nothing when there is no file, or a damaged one, which is set aside. A file that
+/// merely cannot be read just now may well be sound, so that throws.
+std::optional<Json> ReadReplacedSave(const path& file) {
+    if (!Files::Exists(file)) return {};
+    const std::string text = Files::Read(file);
+    try {
+        return ParseJsonObject(text);
+    } catch (const std::runtime_error& damage) {
+        SetAside(file, damage.what());
+        return {};
+    }
+}
+
+}  // namespace
+
+void SaveLoadManager::SaveGameData(const GameData& gameData) {
+    const path file = SavePath();
+    if (m_IsUnreadSaveInPlace && Files::Exists(file)) SetAside(file, "it could not be read at the start");
+    m_IsUnreadSaveInPlace = false;
+
+    Json json = Data::ToJson(gameData);
+    const std::optional<Json> replaced = ReadReplacedSave(file);
+    if (replaced) {
+        // Adds only the keys that are no field's, which another version of the game may need.
+        for (const auto& [key, value] : replaced->items()) json.emplace(key, Json(value));
+    }
+    Files::WriteDurably(file, ToText(json), replaced ? PreviousPath(file) : path());
+}
+
+GameData SaveLoadManager::LoadGameData() {
+    const path file = SavePath();
+    bool isFirstRun = false;
+    try {
+        if (const auto record = ReadRecord(file)) return *record;
+        // An earlier run may have ended between setting the save aside and writing its replacement.
+        isFirstRun = !Files::Exists(AsidePath(file, 1));
+    } catch (const std::runtime_error& failure) {
+        m_IsUnreadSaveInPlace = true;
+        RunGuarded([&] {
+            SetAside(file, failure.what());
+            m_IsUnreadSaveInPlace = false;
+        });
+    }
+    const GameData record = isFirstRun ? GameData() : Recover();
+    RunGuarded([&] { SaveGameData(record); });
+    return record;
+}
+
+GameData SaveLoadManager::Recover() {
+    const path previous = PreviousPath(SavePath());
+    try {
+        if (const auto record = ReadRecord(previous)) {
+            Log::Warning("Loaded the previous save, {}", previous.string());
+            return *record;
+        }
+    } catch (const std::runtime_error& failure) {
+        RunGuarded([&] { SetAside(previous, failure.what()); });
+    }
+    Log::Warning("There is no previous save to go back to: starting from the defaults");
+    return {};
+}
+
+void SaveLoadManager::ClearGameData() {
+    const path& folder = GetWorld().Setup().dataFolder;
+    if (!Files::Exists(folder)) return;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry.path());
+}
+
+path SaveLoadManager::SavePath() const { return GetWorld().Setup().dataFolder / "GameData.es3"; }
+
+}  // namespace Kestrune::Core
