@@ -11,8 +11,10 @@ namespace {
 constexpr float c_Pitch = 62;
 
 // On the ground, in cells.
-constexpr float c_LaneOffset = 0.8f;     // From the board's edge to the middle of the lane.
-constexpr float c_ChannelWidth = 1.45f;  // From the board's edge to the jetties.
+constexpr float c_LaneOffset = 1;  // From the board's edge to the middle of the lane.
+// A boat that leaves the top row sideways goes round the corner only if the lane is more than 2 cells from that row.
+constexpr float c_TopLaneOffset = 1.55f;
+constexpr float c_ChannelWidth = 2.1f;  // From the board's edge to the jetties.
 constexpr float c_SideMargin = 0.75f;
 constexpr float c_BottomMargin = 0.35f;
 constexpr float c_MatSetback = 0.42f;
@@ -105,15 +107,15 @@ HarbourLayout::HarbourLayout(Int2 size, int slotCount, int queueCount) : boardSi
     quay = {(low.x + high.x) / 2, 0, high.y + c_ChannelWidth + Models::c_BerthLength};
 
     laneLeftBottom = {low.x - c_LaneOffset, 0, low.y - c_LaneOffset};
-    laneLeftTop = {low.x - c_LaneOffset, 0, high.y + c_LaneOffset};
+    laneLeftTop = {low.x - c_LaneOffset, 0, high.y + c_TopLaneOffset};
     laneRightBottom = {high.x + c_LaneOffset, 0, low.y - c_LaneOffset};
-    laneRightTop = {high.x + c_LaneOffset, 0, high.y + c_LaneOffset};
+    laneRightTop = {high.x + c_LaneOffset, 0, high.y + c_TopLaneOffset};
 
     for (int i = 0; i < slotCount; ++i) {
         slots.push_back(quay + Vec3((i - (slotCount - 1) / 2.f) * Models::c_BerthWidth, 0, -Models::c_BerthLength / 2));
     }
     PlaceQueues(*this);
-    helicopterOrigin = {quay.x, 2, -11};
+    helicopterOrigin = {quay.x, 3, -13};
 }
 
 HarbourView::HarbourView(const HarbourLayout& layout, Int2 screenSize) : cameraRotation(Euler(c_Pitch, 0, 0)) {

@@ -11,7 +11,10 @@ struct HarbourScenery {
     Ref<SceneObject> dusk;  ///< and activates this.
 };
 
-/// All that the game never touches: the sea, the board's marking, the jetties, the promenade and the town.
+/// The sea, the jetties, the promenade and the town, which leans back by `townLean` degrees.
+HarbourScenery AddShore(SceneObject& root, const HarbourLayout& layout, int townLean);
+
+/// All of a level that the game never touches: the shore, the board's marking and the islands beside it.
 HarbourScenery AddHarbourScenery(SceneObject& root, const HarbourLayout& layout);
 
 /// The view behind the main menu. It has a camera of its own, which draws over the main one while it is active.

@@ -37,7 +37,7 @@ struct Boathouse {
 /// One cell wide and two long about the middle of `root`, open towards +z.
 Boathouse AddBoathouse(SceneObject& root);
 
-/// `root` is its hook. The body hangs high enough above that to clear a lifted boat, and the rotors turn by themselves.
+/// `root` is its hook. The body hangs high enough above that to clear a lifted boat, and the rotor turns by itself.
 void AddHelicopter(SceneObject& root);
 
 }  // namespace Models

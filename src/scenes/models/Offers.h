@@ -10,7 +10,7 @@ namespace Models {
 
 /// The size of the button that fits at a `buttonPlace`, in the model's units.
 inline constexpr float c_OfferButtonWidth = 2.7f;
-inline constexpr float c_OfferButtonHeight = 1.2f;
+inline constexpr float c_OfferButtonHeight = 1.3f;
 
 struct Fisher {
     Ref<SceneObject> model;  ///< The fisher and his rod. The sandbank stays when this is hidden.

@@ -1,0 +1,90 @@
+#include "core/Layers.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/OutlineEffect.h"
+#include "scenes/harbour/HarbourLayout.h"
+#include "scenes/harbour/HarbourScenery.h"
+#include "scenes/models/Boats.h"
+#include "scenes/models/Kit.h"
+#include "scenes/models/Passenger.h"
+#include "scenes/models/Quay.h"
+#include "scenes/models/Town.h"
+
+using namespace Models;
+using namespace Palette;
+
+namespace {
+
+constexpr Color c_Crowd[] = {Palette::c_Red, c_Yellow, c_Blue, c_Pink, c_Green, c_Orange, c_Purple};
+
+SceneObject& AddTripper(SceneObject& parent, Vec3 position, Color color, bool isStanding) {
+    SceneObject& object = AddPoint(parent, "Passenger", position);
+    const Passenger passenger = AddPassenger(object);
+    passenger.paint.Apply(PaintOf(color));
+    passenger.sitting->SetActive(!isStanding);
+    passenger.standing->SetActive(isStanding);
+    passenger.shadow->SetActive(isStanding);
+    return object;
+}
+
+SceneObject& AddPleasureBoat(SceneObject& parent, Vec3 position, float heading, int length, Color color, int aboard) {
+    SceneObject& object = AddPoint(parent, "Boat", position);
+    object.SetLocalRotation(Euler(0, heading, 0));
+    const Boat boat = AddBoat(object, length);
+    boat.paint.Apply(PaintOf(color));
+    for (int i = 0; i < aboard; ++i) {
+        const Vec3 seat = boat.seats[boat.seats.size() - 1 - i].point->LocalPosition();
+        AddTripper(*boat.passengersParent, seat, c_Crowd[(i * 2 + length + aboard) % std::size(c_Crowd)], false);
+    }
+    return object;
+}
+
+/// Little groups on the promenade, in which each hops in turn.
+void AddCrowd(SceneObject& parent, Vec3 quay) {
+    for (int i = 0; i < 21; ++i) {
+        const int group = i / 3;
+        const Vec3 place = quay + Vec3((group - 3) * 1.45f + (i % 3 - 1) * 0.36f, c_QuayHeight,
+                                       0.7f + (group % 2) * 0.7f + (i % 3 == 1) * 0.25f);
+        SceneObject& tripper = AddTripper(parent, place, c_Crowd[group], true);
+        tripper.SetLocalRotation(Euler(0, 180 + (i % 3 - 1) * 20, 0));
+        AddLoop(*tripper.Find("Standing"), 3, [lag = i * 0.37f](SceneObject& body, float t) {
+            const float hop = glm::fract(t + lag) * 8;
+            body.SetLocalPosition(c_Up * (hop < 1 ? 0.9f * hop * (1 - hop) : 0));
+        });
+    }
+}
+
+void AddCamera(SceneObject& root, Vec3 target) {
+    const Quat rotation = Euler(40, -14, 0);
+    SceneObject& object = AddPoint(root, "Menu camera", target - rotation * c_Forward * 40.f);
+    object.SetLocalRotation(rotation);
+    Camera& camera = object.Add<Camera>();
+    camera.m_IsMain = false;
+    camera.m_Order = 1;
+    camera.m_FieldOfView = 24;
+    camera.m_FitAspect = HarbourView::c_FitAspect;
+    camera.m_NearPlane = 10;
+    camera.m_FarPlane = HarbourView::c_FarPlane;
+    camera.m_CullingMask = {Layers::c_Default};
+    object.Add<OutlineEffect>();
+}
+
+}  // namespace
+
+Template MenuBackdropTemplate() {
+    return Template("Menu backdrop", [](SceneObject& root) {
+        HarbourLayout layout({1, 1}, 5, 0);
+        layout.promenadeDepth = 2.2f;
+        AddShore(root, layout, 0);
+        AddCrowd(root, layout.quay);
+        AddCamera(root, layout.quay + Vec3(0, 0, -3.2f));
+
+        AddPleasureBoat(root, layout.slots[0], 180, 3, c_Pink, 4);
+        AddPleasureBoat(root, layout.slots[1], 180, 4, c_Blue, 7);
+        AddPleasureBoat(root, layout.slots[3], 180, 2, c_Green, 3);
+        AddPleasureBoat(root, layout.slots[4], 180, 3, c_Orange, 5);
+        AddPleasureBoat(root, layout.quay + Vec3(-0.9f, 0, -6.6f), 125, 3, Palette::c_Red, 6);
+        AddPleasureBoat(root, layout.quay + Vec3(-1.2f, 0, -12.5f), 110, 2, c_Yellow, 4);
+        AddLighthouse(AddPoint(root, "Lighthouse", layout.quay + Vec3(4.3f, 0, -7.4f)));
+        AddIsland(AddPoint(root, "Island", layout.quay + Vec3(-9.5f, 0, -8)));
+    });
+}

@@ -1,0 +1,112 @@
+#include "scenes/models/Hull.h"
+
+namespace Models {
+
+namespace {
+
+constexpr float c_WellHalfWidth = 0.325f;
+constexpr float c_SeatOffset = 0.176f;
+constexpr Color c_Bench = Color::Hex(0xEBD5AC);
+
+/// Mirrors the right half of an outline, given from stern to bow.
+Outline Mirrored(Outline half) {
+    for (auto i = std::ssize(half) - 1; i >= 0; --i) half.emplace_back(-half[i].x, half[i].y);
+    return half;
+}
+
+std::vector<Vec3> Raised(const Outline& outline, float y) {
+    std::vector<Vec3> points;
+    for (const Vec2 point : outline) points.emplace_back(point.x, y, point.y);
+    return points;
+}
+
+/// Has a point for each point of the rim.
+Outline Well(const Hull& hull) {
+    const float w = c_WellHalfWidth;
+    const float back = hull.wellBack;
+    const float front = hull.wellFront;
+    return Mirrored({{w - 0.11f, back},
+                     {w - 0.03f, back + 0.03f},
+                     {w, back + 0.11f},
+                     {w, front - 0.22f},
+                     {w - 0.01f, front - 0.11f},
+                     {w - 0.06f, front - 0.03f},
+                     {w - 0.16f, front},
+                     {0.04f, front}});
+}
+
+MeshPtr ArrowMesh() {
+    const Outline arrow{{0.07f, -0.2f},   {0.07f, -0.02f},  {0.19f, -0.02f}, {0, 0.23f},
+                        {-0.19f, -0.02f}, {-0.07f, -0.02f}, {-0.07f, -0.2f}};
+    MeshBuilder mesh;
+    for (const auto& [outline, color, y] :
+         {std::tuple(Outset(arrow, 0.032f), Palette::c_Ink, 0.01f), std::tuple(arrow, c_White, 0.02f)}) {
+        const std::vector<Vec3> p = Raised(outline, y);
+        mesh.SetColor(color).Face({p[2], p[4], p[3]}).Face({p[0], p[6], p[5], p[1]});
+    }
+    return mesh.Build();
+}
+
+MeshPtr MarkerMesh() {
+    return MeshBuilder()
+        .Lathe(c_Zero, {{0.15f, 0, c_White.Darker(0.45f)}, {0.125f, 0.04f}, {0.08f, 0.01f, c_White.Darker(0.3f)}}, 10)
+        .Build();
+}
+
+}  // namespace
+
+Hull::Hull(float length)
+    : stern(0.06f - length / 2), bow(length / 2 - 0.02f), wellBack(stern + 0.19f), wellFront(bow - 0.7f) {}
+
+Outline Hull::Rim() const {
+    const float w = c_HalfWidth;
+    return Mirrored({{w - 0.19f, stern},
+                     {w - 0.06f, stern + 0.05f},
+                     {w, stern + 0.2f},
+                     {w, bow - 0.88f},
+                     {w - 0.03f, bow - 0.62f},
+                     {w - 0.12f, bow - 0.37f},
+                     {w - 0.25f, bow - 0.16f},
+                     {0.05f, bow}});
+}
+
+void Hull::Build(MeshBuilder& mesh, int rows) const {
+    const Outline rim = Rim();
+    const Outline well = Well(*this);
+    mesh.SetSlot(0).SetColor(c_White).Loft({{Raised(Outset(rim, -0.07f), -0.14f), c_White.Darker(0.4f)},
+                                            {Raised(rim, c_RimHeight - 0.09f), c_White.Darker(0.06f)},
+                                            {Raised(Outset(rim, -0.045f), c_RimHeight)},
+                                            {Raised(well, c_RimHeight)}});
+    mesh.Sweep(well, {{0, c_RimHeight, c_White.Darker(0.2f)}, {-0.012f, c_DeckHeight, c_White.Darker(0.4f)}});
+
+    mesh.SetSlot(1).SetColor(Palette::c_Paper).Fill(well, c_DeckHeight).SetColor(c_Bench);
+    for (int row = 0; row < rows; ++row) {
+        const Frame bench(mesh, {0, 0, SeatPosition(2 * row, rows).z}, c_NoRotation, {c_WellHalfWidth, 1, 0.12f});
+        mesh.Face(Raised({{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}, c_DeckHeight + 0.005f));
+    }
+}
+
+Vec3 Hull::SeatPosition(int seat, int rows) const {
+    const float along = (seat / 2 + 0.5f) / rows;
+    return {seat % 2 ? c_SeatOffset : -c_SeatOffset, c_DeckHeight + 0.01f, Lerp(wellFront, wellBack, along)};
+}
+
+void Hull::AddSeats(Boat& boat, int rows, Vec3 origin) const {
+    static const MeshPtr s_Marker = MarkerMesh();
+    boat.seatsParent = &AddPoint(*boat.model, "Seats", origin);
+    boat.passengersParent = &AddPoint(*boat.model, "Passengers", origin);
+    for (int seat = 0; seat < 2 * rows; ++seat) {
+        SceneObject& point = AddPoint(*boat.seatsParent, "Seat", SeatPosition(seat, rows) - origin);
+        MeshRenderer& marker = AddPart(point, "Marker", s_Marker, {Glossy()});
+        marker.Object().SetActive(false);
+        boat.seats.push_back({&point, &marker.Object()});
+        boat.paint.secondary.push_back({&marker});
+    }
+}
+
+SceneObject& Hull::AddArrow(SceneObject& parent, float y) const {
+    static const MeshPtr s_Arrow = ArrowMesh();
+    return AddPart(parent, "Arrow", s_Arrow, {Matt()}, {0, y, bow - 0.41f}).Object();
+}
+
+}  // namespace Models

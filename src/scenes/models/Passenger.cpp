@@ -1,0 +1,49 @@
+#include "scenes/models/Passenger.h"
+
+#include "scenes/models/Kit.h"
+
+namespace Models {
+
+namespace {
+
+constexpr float c_HeadRadius = 0.168f;
+
+/// There are hundreds of these, so it has no underside, and its shading is painted in.
+MeshPtr PegMesh(float neck) {
+    const auto shade = [](float darkness) { return c_White.Darker(darkness); };
+    MeshBuilder mesh;
+    mesh.Lathe(c_Zero,
+               {{0.175f, 0, shade(0.34f)}, {0.16f, neck * 0.6f, shade(0.06f)}, {0.07f, neck + 0.03f, shade(0.5f)}}, 8);
+
+    const Frame head(mesh, {0, neck + c_HeadRadius * 0.75f, 0}, c_NoRotation, Vec3(c_HeadRadius));
+    mesh.Lathe(c_Zero, {{0.72f, -0.68f, shade(0.25f)}, {1, -0.1f}, {0.87f, 0.5f}, {0.5f, 0.87f}, {0, 1}}, 10);
+    mesh.SetColor(shade(0.85f));
+    for (const float side : {-1.f, 1.f}) {
+        const Frame eye(mesh, c_Zero, Euler(-24, 21 * side, 0));
+        mesh.Face({{0, 0.17f, 1}, {-0.11f, 0.06f, 1}, {-0.08f, -0.13f, 1}, {0.08f, -0.13f, 1}, {0.11f, 0.06f, 1}});
+    }
+    return mesh.Build();
+}
+
+MeshPtr ShadowMesh() {
+    return MeshBuilder()
+        .Lathe(c_Up * c_DecalLift, {{0.27f, 0, c_LandShade.WithAlpha(0)}, {0, 0, c_LandShade.WithAlpha(0.85f)}}, 8)
+        .Build();
+}
+
+}  // namespace
+
+Passenger AddPassenger(SceneObject& root) {
+    static const MeshPtr s_Standing = PegMesh(0.3f);
+    static const MeshPtr s_Sitting = PegMesh(0.19f);
+    static const MeshPtr s_Shadow = ShadowMesh();
+
+    MeshRenderer& standing = AddPart(root, "Standing", s_Standing, {Glossy()});
+    MeshRenderer& sitting = AddPart(root, "Sitting", s_Sitting, {Glossy()});
+    SceneObject& shadow = AddPart(root, "Shadow", s_Shadow, {Decal()}).Object();
+    standing.Object().SetActive(false);
+    shadow.SetActive(false);
+    return {&standing.Object(), &sitting.Object(), &shadow, {.secondary = {{&standing}, {&sitting}}}};
+}
+
+}  // namespace Models

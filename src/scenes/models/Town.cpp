@@ -1,0 +1,245 @@
+#include "scenes/models/Town.h"
+
+#include <cmath>
+
+#include "engine/base/Random.h"
+#include "scenes/models/Kit.h"
+#include "scenes/models/MeshCache.h"
+#include "scenes/models/Quay.h"
+
+namespace Models {
+
+namespace {
+
+enum TownSlot { c_Solid, c_Shadows, c_Windows, c_Glow };
+
+constexpr float c_Half = c_StretchWidth / 2;
+constexpr Color c_Paving = Color::Hex(0xF1E6D2);
+constexpr Color c_Coping = Color::Hex(0xC9B79C);
+constexpr Color c_Grass = Color::Hex(0x9ED46E);
+constexpr Color c_Lamplight = Color::Hex(0xFFD978);
+constexpr Color c_Walls[] = {Color::Hex(0xFFF8EA), Color::Hex(0xFFD9C2), Color::Hex(0xCFEAF5),
+                             Color::Hex(0xFFF0B8), Color::Hex(0xFBD5DE), Color::Hex(0xD5F0D8)};
+constexpr Color c_Roofs[] = {Color::Hex(0xEE7B5A), Color::Hex(0x58A9D6), Color::Hex(0xE2654F), Color::Hex(0xF3A94E),
+                             Color::Hex(0x54B8A6)};
+
+void Flat(MeshBuilder& mesh, Vec2 low, Vec2 high, float y) {
+    mesh.Face({{low.x, y, low.y}, {low.x, y, high.y}, {high.x, y, high.y}, {high.x, y, low.y}});
+}
+
+/// A rectangle that faces -z.
+void Panel(MeshBuilder& mesh, Vec3 centre, Vec2 size) {
+    const Frame frame(mesh, centre, Euler(-90, 0, 0));
+    Flat(mesh, -size / 2.f, size / 2.f, 0);
+}
+
+MeshPtr PromenadeMesh() {
+    constexpr int tiles = 12;
+    constexpr float tile = c_StretchWidth / tiles;
+    constexpr float copingDepth = 0.3f;
+    Random random(5);
+    MeshBuilder mesh;
+    for (int x = 0; x < tiles; ++x) {
+        const float left = x * tile - c_Half;
+        for (int z = 0; z < 7; ++z) {
+            mesh.SetColor(c_Paving.Mixed(c_Coping, (x + z) % 2 * 0.12f + random.Range(0.f, 0.08f)));
+            Flat(mesh, {left, z * tile}, {left + tile, (z + 1) * tile}, c_QuayHeight - 0.02f);
+        }
+        const Color stone = c_Coping.Lighter(random.Range(0.f, 0.18f));
+        mesh.SetColor(stone).Box({left + tile / 2, c_QuayHeight - 0.05f, copingDepth / 2 - 0.04f},
+                                 {tile - 0.03f, 0.16f, copingDepth});
+    }
+    mesh.Loft({{{{-c_Half, -0.1f, 0}, {c_Half, -0.1f, 0}}, c_Slate},
+               {{{-c_Half, c_QuayHeight, 0}, {c_Half, c_QuayHeight, 0}}, c_Coping.Darker(0.15f)}},
+              false);
+    return mesh.Build();
+}
+
+MeshPtr SurfMesh() {
+    constexpr int points = 40;
+    const auto edge = [](float reach, float wobble, Color color) {
+        MeshBuilder::Row row{.color = color};
+        for (int i = 0; i <= points; ++i) {
+            const float t = static_cast<float>(i) / points;
+            row.points.emplace_back(Lerp(-c_Half, c_Half, t), c_DecalLift,
+                                    -reach - wobble * (Swing(t, 7) + Swing(t, 3) / 2));
+        }
+        return row;
+    };
+    return MeshBuilder()
+        .Loft({edge(0.9f, 0, Palette::c_Cyan.WithAlpha(0)), edge(0.22f, 0.04f, Palette::c_Cyan.WithAlpha(0.5f)),
+               edge(0.18f, 0.04f, c_White.WithAlpha(0.85f)), edge(0, 0, c_White)},
+              false)
+        .Build();
+}
+
+void Window(MeshBuilder& mesh, Vec3 centre, Vec2 size) {
+    Panel(mesh.SetSlot(c_Solid).SetColor(c_White), centre - c_Forward * 0.01f, size + 0.1f);
+    Panel(mesh.SetSlot(c_Windows), centre - c_Forward * 0.02f, size);
+    mesh.SetSlot(c_Solid);
+}
+
+/// Its front wall stands on the origin.
+void House(MeshBuilder& mesh, Random& random, float width) {
+    constexpr float depth = 1.3f;
+    constexpr float overhang = 0.13f;
+    const bool isTall = random.Unit() < 0.45f;
+    const float height = isTall ? 1.55f : 1;
+    const float rise = width * 0.4f;
+    const float half = width / 2;
+    const Color wall = random.Pick(c_Walls);
+    const Color roof = random.Pick(c_Roofs);
+
+    mesh.SetColor(wall).Box({0, height / 2, depth / 2}, {width, height, depth});
+    mesh.Face({{-half, height, 0}, {0, height + rise, 0}, {half, height, 0}});
+    for (const float side : {-1.f, 1.f}) {
+        // Three courses of tiles, each lapping over the one below.
+        const Frame slope(mesh, {0, height + rise + 0.03f, depth / 2},
+                          Euler(0, 0, -side * glm::degrees(std::atan2(rise, half))));
+        const float course = (std::hypot(rise, half) + overhang) / 3;
+        for (int i = 0; i < 3; ++i) {
+            mesh.SetColor(roof.Darker(0.06f * i))
+                .Box({side * course * (i + 0.45f), -0.012f * i, 0}, {course * 1.1f, 0.1f, depth + 2 * overhang});
+        }
+    }
+    mesh.SetColor(wall.Darker(0.1f)).Box({half * 0.5f, height + rise * 0.8f, depth * 0.6f}, {0.22f, 0.55f, 0.22f});
+
+    const float doorX = (random.Unit() < 0.5f ? -0.45f : 0.45f) * half;
+    Panel(mesh.SetColor(c_White), {doorX, 0.34f, -0.01f}, {0.46f, 0.68f});
+    Panel(mesh.SetColor(roof.Darker(0.25f)), {doorX, 0.31f, -0.02f}, {0.36f, 0.62f});
+    Window(mesh, {-doorX, 0.52f, 0}, {0.36f, 0.32f});
+    Window(mesh, {0, height + rise * 0.25f, 0}, {0.2f, 0.2f});
+    if (!isTall) return;
+    for (const float x : {-doorX, doorX}) Window(mesh, {x, 1.2f, 0}, {0.28f, 0.32f});
+    for (int stripe = 0; stripe < 6; ++stripe) {
+        const Frame awning(mesh, {(stripe - 3) * width / 6, 0.92f, 0}, Euler(-25, 0, 0));
+        Flat(mesh.SetColor(stripe % 2 ? c_White : roof), {0, -0.26f}, {width / 6, 0}, 0);
+    }
+}
+
+void Lamp(MeshBuilder& mesh) {
+    mesh.SetColor(c_Slate)
+        .Cylinder(c_Zero, c_Up * 0.85f, 0.05f, 0.03f, 5)
+        .Cylinder(c_Up * 1.06f, c_Up * 1.17f, 0.12f, 0, 6);
+    mesh.SetSlot(c_Windows).SetColor(c_White).Sphere(c_Up * 0.96f, Vec3(0.12f), 6).SetSlot(c_Solid);
+}
+
+void Patch(MeshBuilder& mesh, TownSlot slot, Vec3 centre, const Outline& outline, Color color, float softness) {
+    const Frame frame(mesh, centre);
+    Blot(mesh.SetSlot(slot), outline, color, softness);
+    mesh.SetSlot(c_Solid);
+}
+
+MeshPtr TownMesh(int variant, int lean) {
+    constexpr int rows = 4;
+    constexpr int plots = 4;
+    constexpr float plot = c_StretchWidth / plots;
+    constexpr float rowDepth = 3.1f;
+    const Quat leaning = Euler(lean, 0, 0);
+    const Color shade = c_LandShade.WithAlpha(0.2f);
+    Random random(variant + 11);
+    MeshBuilder mesh;
+
+    const auto across = [](float z, Color color) { return MeshBuilder::Row{{{-c_Half, 0, z}, {c_Half, 0, z}}, color}; };
+    mesh.Loft({across(0, c_Sand), across(2, c_Sand), across(3.4f, c_Grass), across(40, c_Grass.Darker(0.1f))}, false);
+    mesh.SetColor(c_Coping.Lighter(0.2f)).Box(c_Zero, {c_StretchWidth, 0.1f, 0.12f});
+
+    for (int row = 0; row < rows; ++row) {
+        for (int i = 0; i < plots; ++i) {
+            const Vec3 site((i + 0.5f + row % 2 * 0.5f) * plot - c_Half, 0,
+                            0.35f + row * rowDepth + random.Range(0.f, 0.2f));
+            if ((i + 2 * row + variant) % 4 != 3) {
+                const float width = random.Range(1.45f, 1.85f);
+                Patch(mesh, c_Shadows, site + Vec3(0.25f, 0, 0.85f), RoundedOutline({width + 0.2f, 1.7f}, 0.2f, 1),
+                      shade, 0.15f);
+                Patch(mesh, c_Glow, site, EllipseOutline({0.3f, 0.1f}, 8), c_Lamplight.WithAlpha(0.3f), 0.7f);
+                const Frame house(mesh, site, leaning);
+                House(mesh, random, width);
+            } else {
+                Bush(mesh, site + Vec3(0.1f, 0, 0.15f), 0.6f);
+                for (const float side : {-1.f, 1.f}) {
+                    const Vec3 foot = site + Vec3(side * 0.45f, 0, 0.55f + side * 0.25f);
+                    Patch(mesh, c_Shadows, foot + Vec3(0.4f, 0, 0.4f), EllipseOutline(Vec2(0.4f), 8), shade, 0.35f);
+                    const Frame palm(mesh, foot, leaning);
+                    Palm(mesh, c_Zero, random.Range(1.3f, 1.7f), side * random.Range(60.f, 120.f));
+                }
+            }
+            const Vec3 corner(site.x + plot / 2, 0, site.z - 0.15f);
+            if (row == 0 && i % 2 == 0) {
+                Patch(mesh, c_Glow, corner + c_Up * 0.06f, EllipseOutline(Vec2(0.15f), 12),
+                      c_Lamplight.WithAlpha(0.45f), 1.2f);
+                const Frame lamp(mesh, corner, leaning);
+                Lamp(mesh);
+            } else if (random.Unit() < 0.7f) {
+                Bush(mesh, corner + c_Forward * 0.2f, random.Range(0.36f, 0.5f));
+            }
+        }
+    }
+    return mesh.Build();
+}
+
+void Lighthouse(MeshBuilder& mesh) {
+    constexpr int bands = 5;
+    constexpr float top = 2.7f;
+    for (int band = 0; band < bands; ++band) {
+        const auto at = [](float t) { return MeshBuilder::Step{Lerp(0.62f, 0.38f, t / bands), top * t / bands}; };
+        mesh.SetColor(band % 2 ? c_White : c_Coral).Lathe(c_Zero, {at(band), at(band + 1)});
+    }
+    mesh.SetColor(c_White).Cylinder(c_Up * top, c_Up * (top + 0.14f), 0.5f, 0.58f, 16);
+    mesh.SetColor(c_Lamplight).Cylinder(c_Up * top, c_Up * (top + 0.7f), 0.3f, 0.3f, 12);
+    mesh.SetColor(c_Coral).Cylinder(c_Up * (top + 0.7f), c_Up * (top + 1.15f), 0.44f, 0, 16);
+    mesh.SetColor(c_Gold).Sphere(c_Up * (top + 1.17f), Vec3(0.08f), 8);
+    mesh.SetColor(c_Slate)
+        .RoundedBox({0, 0.22f, -0.55f}, {0.3f, 0.56f, 0.2f}, 0.09f)
+        .Sphere({0, 1.9f, -0.42f}, {0.09f, 0.13f, 0.06f}, 8);
+}
+
+MeshPtr IslandMesh(bool hasLighthouse) {
+    const Outline shore = PebbleOutline({1.9f, 1.5f}, hasLighthouse ? 3 : 6, 28);
+    MeshBuilder mesh;
+    Sandbank(mesh, shore);
+    mesh.SetColor(c_Grass).Solid(PebbleOutline({1.25f, 0.95f}, 1, 20),
+                                 {{0, c_SandbankHeight, c_Grass.Darker(0.2f)}, {-0.1f, 0.26f}});
+    Boulder(mesh, {1.35f, 0, -0.75f}, {0.9f, 0.6f, 0.8f}, 5);
+    Boulder(mesh, {0.8f, 0, -1.15f}, {0.5f, 0.35f, 0.5f}, 6);
+    Bush(mesh, {-0.55f, 0.24f, -0.5f}, 0.45f);
+    Palm(mesh, {-0.85f, 0.2f, 0.1f}, 1.5f, -80);
+    if (hasLighthouse) {
+        const Frame tower(mesh, {0.3f, 0.24f, 0.15f});
+        Lighthouse(mesh);
+    } else {
+        Palm(mesh, {0.3f, 0.2f, 0.1f}, 1.9f, 70);
+    }
+    Shallows(mesh.SetSlot(1), shore);
+    return mesh.Build();
+}
+
+MeshCache s_Islands(IslandMesh);
+
+}  // namespace
+
+void AddPromenade(SceneObject& root) {
+    static const MeshPtr s_Promenade = PromenadeMesh();
+    static const MeshPtr s_Surf = SurfMesh();
+    AddPart(root, "Promenade", s_Promenade, {Matt()});
+    AddLoop(AddPart(root, "Surf", s_Surf, {Decal()}).Object(), 3.6f, [](SceneObject& surf, float t) {
+        surf.SetLocalScale({1, 1, 1 + 0.3f * Swing(t)});
+    });
+}
+
+void AddTown(SceneObject& root, int variant, int lean, TimeOfDay time) {
+    static MeshCache s_Towns(TownMesh);
+    static const MaterialPtr s_DarkWindows = MakeMaterial({.color = c_Glass});
+    static const MaterialPtr s_LitWindows = MakeMaterial({.color = c_Lamplight, .shading = Shading::Unlit});
+    static const MaterialPtr s_Glow =
+        MakeMaterial({.shading = Shading::Unlit, .blending = Blending::Additive, .drawOrder = -1});
+    const bool isDusk = time == TimeOfDay::Dusk;
+    root.Add<MeshRenderer>(s_Towns(variant, lean), std::vector{Matt(), Decal(), isDusk ? s_LitWindows : s_DarkWindows,
+                                                               isDusk ? s_Glow : nullptr});
+}
+
+void AddIsland(SceneObject& root) { root.Add<MeshRenderer>(s_Islands(false), std::vector{Matt(), Decal()}); }
+
+void AddLighthouse(SceneObject& root) { root.Add<MeshRenderer>(s_Islands(true), std::vector{Matt(), Decal()}); }
+
+}  // namespace Models
