@@ -28,8 +28,7 @@ void main() {
     // The bias keeps a shrunken icon from going soft between two mipmap levels.
     o_Color = v_Color * texture(u_Texture, v_Uv, -0.5);
 #elif defined(GLYPH)
-    // v_Shape.y is the slope of the distance field over the atlas.
-    float depth = texture(u_Texture, v_Uv).r - v_Shape.x;
+    float depth = texture(u_Texture, v_Uv).a - v_Shape.x;
     o_Color = v_Color * clamp(0.5 + depth / (PixelStep() * v_Shape.y), 0.0, 1.0);
 #else
     o_Color = v_Color;

@@ -12,6 +12,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/time/SequenceRunner.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/Interface.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ struct World::Systems {
     Audio audio{setup.audioOutput};
     HapticPlayer haptics{setup.hapticOutput};
     Input input{};
+    Interface interface { world };
     Stage stage{};
     TweenRunner tweens{};
     SequenceRunner sequences{world};
@@ -47,6 +49,7 @@ World::~World() {
 
 const WorldSetup& World::Setup() const { return m_Systems->setup; }
 Input& World::GetInput() const { return m_Systems->input; }
+Interface& World::GetInterface() const { return m_Systems->interface; }
 Stage& World::GetStage() const { return m_Systems->stage; }
 Audio& World::GetAudio() const { return m_Systems->audio; }
 HapticPlayer& World::GetHaptics() const { return m_Systems->haptics; }
@@ -64,12 +67,14 @@ void World::Step(float frameTime) {
     GetAudio().Step(m_FrameTime);
     GetHaptics().Step(m_FrameTime);
     GetInput().BeginFrame();
+    GetInterface().DispatchTouches();
     RunStartSteps();
     RunFrameSteps();
     GetTweens().Update(m_FrameTime);
     GetSequences().Update();
     RunStartSteps();
     DestroyDoomed();
+    GetInterface().Rebuild();
     AnnounceFocus();
 }
 

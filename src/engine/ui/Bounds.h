@@ -12,6 +12,12 @@ struct Bounds {
     Vec2 min{0, 0};
     Vec2 max{0, 0};
 
+    static Bounds Around(const Quad& corners) {
+        Bounds bounds{Vec2(corners[0]), Vec2(corners[0])};
+        for (const Vec3& corner : corners) bounds = bounds.Including({Vec2(corner), Vec2(corner)});
+        return bounds;
+    }
+
     Vec2 Size() const { return max - min; }
     /// (0, 0) is the bottom left corner and (1, 1) the top right.
     Vec2 At(Vec2 share) const { return min + Size() * share; }
@@ -23,6 +29,7 @@ struct Bounds {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }
     Bounds Grown(Vec2 margin) const { return {min - margin, max + margin}; }
+    Bounds Including(const Bounds& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
     Bounds Within(const Bounds& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
 
     bool operator==(const Bounds&) const = default;

@@ -12,14 +12,15 @@ public:
     /// An overlay is at least this large in its own units, and exactly so along one axis.
     static constexpr Vec2 c_ReferenceSize{1080, 1920};
 
-    /// Covers the screen, above everything that cameras draw. World positions on it are screen pixels.
+    /// Covers the screen, above everything that cameras draw. World positions on it are screen pixels. Below another
+    /// canvas it becomes a nested one that covers its parent.
     static Canvas& AddOverlay(SceneObject& object, int sortingOrder = 0);
     /// Stands in the scene, to be read by a camera that looks along its z axis. Scale the object to size it.
     static Canvas& AddInWorld(SceneObject& object, Vec2 size, int sortingOrder = 0);
     /// A branch of another canvas, drawn at a sorting order of its own.
     static Canvas& AddNested(SceneObject& object, int sortingOrder);
 
-    int m_SortingOrder = 0;        ///< Higher is in front. Equals are drawn in the order of the hierarchy.
+    int m_SortingOrder = 0;        ///< Higher is in front. Equals go by age, then by the hierarchy.
     bool m_IsDepthTested = false;  ///< In the world: whether nearer meshes hide it.
 
     Canvas(Kind kind, int sortingOrder) : m_SortingOrder(sortingOrder), m_Kind(kind) {}

@@ -65,7 +65,7 @@ private:
 
     World& m_World;
     std::vector<Ref<Canvas>> m_RootCanvases;
-    std::vector<Ref<Layout>> m_Layouts;  ///< Deepest first.
+    std::vector<Ref<Layout>> m_Layouts;  ///< Each before those above it.
     std::vector<Ref<Label>> m_ChangedLabels;
     std::vector<Press> m_Presses;
     bool m_IsRebuilding = false;

@@ -42,6 +42,8 @@ public:
     /// What the present text needs at the full font size: its width with no wrapping, and its height when wrapped to
     /// the rectangle, if it wraps.
     Vec2 PreferredSize() const;
+    /// What any text would need on this label, with no wrapping.
+    Vec2 Measure(std::string_view text) const;
     float PreferredWidth() const;
 
     void Paint(UIPainter& painter) const override;
@@ -53,6 +55,7 @@ private:
 
     TextFormat Format() const { return {m_FontSize, m_LineSpacing, m_Alignment, m_Wraps}; }
     void MarkChanged();
+    bool Fits(const TextLayout& layout) const;
 
     std::string m_Text;
     TextLayout m_Layout;

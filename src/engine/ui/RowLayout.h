@@ -2,7 +2,7 @@
 
 #include "engine/ui/Layout.h"
 
-/// Sets its active children side by side, leaving their height on the screen alone. A label is made as wide as its
+/// Sets its active children side by side, each at the height it has. A label is made as wide as its
 /// text; labels that shrink to fit give way when the row would be wider than its rectangle.
 class RowLayout final : public Layout {
 public:

@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/Math.h"
-
 class Texture;
 
 /// An icon by name: `Sprite("coin")` is assets/icons/coin.svg. Its picture is read when first needed, once a process.
@@ -18,7 +16,7 @@ public:
     bool operator==(const Sprite&) const = default;
 
     const std::string& Name() const { return m_Name; }
-    /// With premultiplied alpha. A picture that can't be read is logged once, and is null.
+    /// A picture that can't be read is logged once, and is null.
     std::shared_ptr<const Texture> GetTexture() const;
 
 private:

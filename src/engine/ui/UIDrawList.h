@@ -7,7 +7,6 @@
 #include "engine/base/Color.h"
 #include "engine/ui/Bounds.h"
 
-class RenderTarget;
 class Texture;
 
 /// The attributes of shaders/ui.vert, at locations 0 to 5.
@@ -16,8 +15,9 @@ struct UIVertex {
     Vec2 uv{0, 0};  ///< For a panel, the offset from its centre.
     Color color;
     Color borderColor;
-    Vec4 shape{0, 0, 0,
-               0};  ///< Panel: half size, corner radius, border width. Glyph: x is the field's level at the edge.
+    /// For a panel: half size, corner radius, border width. For a glyph: the distance field's level at the edge, and
+    /// its slope over the atlas.
+    Vec4 shape{0, 0, 0, 0};
     float softness = 0;
 };
 
@@ -29,9 +29,8 @@ enum class UIShading { Flat, Panel, Picture, Glyph };
 struct UIDrawState {
     UIShading shading = UIShading::Flat;
     std::shared_ptr<const Texture> texture;
-    std::shared_ptr<const RenderTarget> target;  ///< In place of a texture.
-    std::optional<Bounds> clip;                  ///< In pixels from the bottom left.
-    int layer = 0;                               ///< In the world only, like the next.
+    std::optional<Bounds> clip;  ///< In pixels from the bottom left.
+    int layer = 0;               ///< In the world only, like the next.
     bool isDepthTested = false;
 
     bool operator==(const UIDrawState&) const = default;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "engine/ui/Bounds.h"
+
+class Texture;
+struct FT_FaceRec_;
+struct FT_LibraryRec_;
+
+/// The interface's typeface, measured in ems. A glyph is drawn into the atlas when first painted, as a field of
+/// distances to its edge, so that one picture serves every size and outline.
+class Font {
+public:
+    static constexpr float c_LineHeight = 1.2f;
+    static constexpr float c_CapHeight = 0.7f;
+    /// The field runs from 0 this far outside the edge to 1 this far inside.
+    static constexpr float c_Spread = 0.25f;
+
+    struct Glyph {
+        float advance = 0;
+        Bounds box;  ///< From the pen, the spread included. Empty for white space.
+    };
+
+    /// Read once a process. Throws when the font file can't be read.
+    static Font& Get();
+
+    const Glyph& Measure(char32_t code);
+    /// From the glyph's bottom left corner to its top right.
+    Bounds PlaceInAtlas(char32_t code);
+    std::shared_ptr<const Texture> Atlas();
+    /// How fast the field changes with the texture coordinates.
+    static float FieldSlope();
+
+private:
+    Font();
+
+    void Load(char32_t code) const;
+    std::optional<Int2> Allocate(Int2 size);
+    Bounds DrawIntoAtlas(char32_t code);
+
+    std::unique_ptr<FT_LibraryRec_, int (*)(FT_LibraryRec_*)> m_Library;
+    FT_FaceRec_* m_Face = nullptr;  ///< Owned by the library.
+    std::map<char32_t, Glyph> m_Glyphs;
+    std::map<char32_t, Bounds> m_Places;
+    std::shared_ptr<Texture> m_Atlas;
+    Int2 m_ShelfEnd{0, 0};
+    int m_ShelfHeight = 0;
+};
