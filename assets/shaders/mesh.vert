@@ -55,6 +55,11 @@ vec3 NormalToWorld(vec3 normal) {
 
 void main() {
     vec3 position = vec4(a_Position, 1.0) * a_ToWorld;
+#ifdef OUTLINE
+    // The sea, at height 0, would hide the line along the waterline. So what lies under it is lifted just above it,
+    // unless the whole thing is going down.
+    position.y = max(position.y, min(0.04, a_ToWorld[1].w + 0.25));
+#endif
     gl_Position = u_ViewProjection * vec4(position, 1.0);
 
 #ifdef OUTLINE

@@ -13,7 +13,8 @@ struct Lighting {
     Color ground{0.44f, 0.47f, 0.56f};  ///< Ambient light on what faces down.
 };
 
-/// The water's colours and its swell. The surface is drawn flat: the swell shows in its shading and in what rides it.
+/// The colours and the swell of the water at height 0. It is drawn flat: the swell shows in its shading and in what
+/// rides it.
 struct Sea {
     /// Its height is sin(dot(frequency, (x, z)) + phase).
     struct Wave {

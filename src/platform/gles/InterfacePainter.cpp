@@ -62,7 +62,6 @@ void InterfacePainter::Paint(const UIBatch& batch, const Mat4& toClip, bool isDe
     m_Shader.Use(VariantOf(batch.state.shading));
     m_Shader.Set("u_ViewProjection", toClip);
     if (batch.state.texture) m_Textures.Bind(batch.state.texture);
-    if (batch.state.target) m_Textures.Bind(batch.state.target);
 
     SetCapability(GL_DEPTH_TEST, isDepthTested);
     glDepthMask(GL_FALSE);
