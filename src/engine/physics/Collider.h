@@ -15,6 +15,8 @@ struct Volume {
     Quat rotation = c_NoRotation;
     Vec3 halfSize = c_Zero;  ///< A sphere has its radius on every axis.
 
+    /// One that is scaled to nothing along some axis is met by nothing.
+    bool IsEmpty() const { return !(halfSize.x > 0 && halfSize.y > 0 && halfSize.z > 0); }
     bool operator==(const Volume&) const = default;
 };
 
@@ -24,7 +26,7 @@ class Collider : public Component {
 public:
     Vec3 m_Center = c_Zero;                             ///< In the object's own space.
     bool m_IsTrigger = false;                           ///< Stops nothing, and reports what comes into it.
-    LayerMask m_TriggerMask = LayerMask::Everything();  ///< The layers that a trigger notices.
+    LayerMask m_TriggerMask = LayerMask::Everything();  ///< The layers that a trigger notices, as a move begins.
 
     virtual Volume WorldVolume() const = 0;
     /// The rigid body of its object or of the nearest ancestor that has one.

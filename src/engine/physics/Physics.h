@@ -41,7 +41,11 @@ private:
     friend class Collider;
     friend class RigidBody;
 
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
     void FollowPointer();
+    Ref<SceneObject> ObjectAt(Vec2 pixel) const;
+    void MoveBodies();
 
     World& m_World;
     std::vector<Collider*> m_Colliders;  ///< The running ones, oldest first.

@@ -7,6 +7,7 @@
 #include "engine/graphics/Stage.h"
 #include "engine/haptics/HapticPlayer.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/WorldSetup.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
@@ -32,6 +33,7 @@ struct World::Systems {
     Stage stage{};
     TweenRunner tweens{};
     SequenceRunner sequences{world};
+    Physics physics{world};
 };
 
 World::World(WorldSetup setup) : m_Random(setup.seed), m_ScreenSize(setup.screenSize) {
@@ -55,6 +57,7 @@ Audio& World::GetAudio() const { return m_Systems->audio; }
 HapticPlayer& World::GetHaptics() const { return m_Systems->haptics; }
 Preferences& World::GetPreferences() const { return m_Systems->preferences; }
 Resources& World::GetResources() const { return m_Systems->resources; }
+Physics& World::GetPhysics() const { return m_Systems->physics; }
 TweenRunner& World::GetTweens() const { return m_Systems->tweens; }
 SequenceRunner& World::GetSequences() const { return m_Systems->sequences; }
 
@@ -69,6 +72,7 @@ void World::Step(float frameTime) {
     GetInput().BeginFrame();
     GetInterface().DispatchTouches();
     RunStartSteps();
+    GetPhysics().Step();
     RunFrameSteps();
     GetTweens().Update(m_FrameTime);
     GetSequences().Update();
