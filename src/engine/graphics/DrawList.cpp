@@ -37,6 +37,7 @@ std::size_t DrawList::KindHash::operator()(const Kind& kind) const {
 
 void DrawList::Gather(const Camera& camera) {
     const Stage& stage = camera.GetWorld().GetStage();
+    m_Bounds.Sweep();
     m_KindIndices.clear();
     m_Kinds.clear();
     m_Items.clear();
@@ -46,6 +47,7 @@ void DrawList::Gather(const Camera& camera) {
         m_Displacements[&follower->Object()] = follower->Displacement();
     }
 
+    m_WorldToClip = camera.WorldToClip();
     m_CameraRotation = camera.Object().Rotation();
     const Vec3 forward = camera.Object().Forward();
     for (const Drawable* drawable : stage.Drawables()) {
@@ -62,13 +64,15 @@ void DrawList::Add(const Surface& surface, const Mat4& toWorld, Color tint) {
     const bool isBlended = material.blending != Blending::Opaque;
     const Mat3 basis(toWorld);
     if ((isBlended && color.a <= 0) || basis == Mat3(0)) return;
+    if (m_Bounds.Of(*surface.mesh, **surface.mesh).IsOutOfView(m_WorldToClip * toWorld)) return;
 
     const Kind kind{surface, glm::determinant(basis) < 0};
     const auto [entry, isNew] = m_KindIndices.try_emplace(kind, static_cast<int>(m_Kinds.size()));
     if (isNew) m_Kinds.push_back(kind);
 
     const float nearness = isBlended && material.drawOrder >= 0 ? -m_Distance : 0;
-    m_Items.push_back({PassOf(material), material.drawOrder, nearness, entry->second, static_cast<int>(m_Added.size())});
+    m_Items.push_back(
+        {PassOf(material), material.drawOrder, nearness, entry->second, static_cast<int>(m_Added.size())});
     const Mat4 rows = glm::transpose(toWorld);
     m_Added.push_back({{rows[0], rows[1], rows[2]}, color, material.gloss});
 }

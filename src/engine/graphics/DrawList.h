@@ -4,8 +4,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/graphics/AssetCache.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
+#include "engine/graphics/MeshBounds.h"
 
 class Camera;
 class Transform;
@@ -70,6 +72,8 @@ private:
 
     void FormBatches();
 
+    AssetCache<Mesh, MeshBounds> m_Bounds;
+    Mat4 m_WorldToClip{1};
     Quat m_CameraRotation = c_NoRotation;
     float m_Distance = 0;  ///< Of the drawable being added, all of which is sorted as one.
     std::unordered_map<const Transform*, Mat4> m_Displacements;

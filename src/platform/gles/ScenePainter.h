@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/graphics/AssetCache.h"
 #include "engine/graphics/DrawList.h"
 #include "platform/DrawStats.h"
-#include "platform/gles/DeviceCopies.h"
 #include "platform/gles/DeviceMesh.h"
 #include "platform/gles/Shader.h"
 
@@ -38,7 +38,7 @@ private:
     DrawStats& m_Stats;
     Shader m_Shader{"mesh"};
     TexturePtr m_Ripples;
-    DeviceCopies<Mesh, DeviceMesh> m_Meshes;
+    AssetCache<Mesh, DeviceMesh> m_Meshes;
     DrawList m_List;
     GlBuffer m_Instances;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/graphics/AssetCache.h"
 #include "engine/graphics/RenderTarget.h"
-#include "platform/gles/DeviceCopies.h"
 #include "platform/gles/Framebuffer.h"
 
 /// Textures and render targets on the device, with premultiplied alpha.
@@ -23,7 +23,7 @@ private:
         std::uint64_t version = 0;
     };
 
-    DeviceCopies<Texture, Picture> m_Pictures;
-    DeviceCopies<RenderTarget, Framebuffer> m_Targets;
+    AssetCache<Texture, Picture> m_Pictures;
+    AssetCache<RenderTarget, Framebuffer> m_Targets;
     TexturePtr m_Transparent = std::make_shared<Texture>(Int2(1));
 };

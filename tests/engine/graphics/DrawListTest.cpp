@@ -51,7 +51,7 @@ TEST_F(DrawListTest, OpaqueThenWaterThenBlendedByOrderAndFromFarToNear) {
     EXPECT_THAT(DrawnDepths(), testing::ElementsAre(1, 2, 3, 6, 5, 4, 9));
 }
 
-TEST_F(DrawListTest, LeavesOutWhatIsInactiveDestroyedOrOnAnotherLayer) {
+TEST_F(DrawListTest, LeavesOutWhatIsInactiveDestroyedOnAnotherLayerOrOutOfView) {
     SceneObject& inactive = AddCube(1);
     AddCube(2);
     AddCube(3).SetLayer(6);
@@ -60,11 +60,17 @@ TEST_F(DrawListTest, LeavesOutWhatIsInactiveDestroyedOrOnAnotherLayer) {
     AddCube(5);
     destroyed.DestroyNow();
     camera.m_CullingMask = {0};
-    EXPECT_THAT(DrawnDepths(), testing::UnorderedElementsAre(2, 5));
+    AddCube(6).SetPosition({20, 0, 6});
+    AddCube(-7);
+    SceneObject& reachingIn = AddCube(8);
+    reachingIn.SetPosition({20, 0, 8});
+    reachingIn.SetLocalScale({38, 1, 1});
+    EXPECT_THAT(DrawnDepths(), testing::UnorderedElementsAre(2, 5, 8));
 }
 
 TEST_F(DrawListTest, AWaveFollowerMovesTheDrawingOfItsTreeWhileEnabled) {
     auto& follower = world.Make<WaveFollower>();
+    camera.Object().SetPosition({0, 0, -10});
     SceneObject& cargo = AddCube(0);
     cargo.SetParent(follower.Object());
     Sea& sea = world.GetStage().m_Environment.sea;
@@ -72,7 +78,7 @@ TEST_F(DrawListTest, AWaveFollowerMovesTheDrawingOfItsTreeWhileEnabled) {
     const auto heightLater = [&] {
         world.Run(1);
         list.Gather(camera);
-        return list.Instances().front().toWorld[1].w;
+        return list.Instances()[0].toWorld[1].w;
     };
 
     const float height = heightLater();

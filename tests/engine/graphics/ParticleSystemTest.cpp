@@ -12,6 +12,8 @@ struct ParticleSystemTest : testing::Test {
     Camera& camera = world.Make<Camera>();
     ParticleSystem& system = world.Make<ParticleSystem>();
 
+    ParticleSystemTest() { camera.Object().SetPosition({0, 0, -500}); }
+
     std::vector<Vec3> DrawnPositions() const {
         DrawList list;
         list.Gather(camera);
