@@ -43,8 +43,9 @@ public:
                                     bool isWorldSpace, float delay, bool isFrontPlane, Ref<Camera> overrideCamera,
                                     float cameraDistance);
     /// One flight from a point of the world. Each piece plays one of `soundNames`, if there are any.
-    TimedSequence Create3DFloatingMoney(Template piece, Ref<Transform> uiTarget, int amount, Vec3 spawnPos, float delay,
-                                        bool isFrontPlane, Ref<Camera> camera, std::vector<std::string> soundNames);
+    TimedSequence Create3DFloatingMoney(Template source, Ref<Transform> uiTarget, int amount, Vec3 spawnPos,
+                                        float delay, bool isFrontPlane, Ref<Camera> camera,
+                                        std::vector<std::string> soundNames);
 
     /// The override, or else the main camera.
     Ref<Camera> GetCurrentCamera(Ref<Camera> overrideCamera) const;
@@ -61,5 +62,4 @@ private:
     static inline Ref<FloatingMoney3D> instance;
 
     Vec3 SpawnPoint(Vec3 spawnPos, bool isWorldSpace, Ref<Camera> camera, float cameraDistance) const;
-    SceneObject& BurstPiece(const Template& source, Vec3 spawnPos, bool isFrontPlane);
 };
