@@ -22,7 +22,7 @@ struct Material {
     float gloss = 0.25f;  ///< Strength of the sun's highlight, from 0 to 1.
     TexturePtr texture;
     Vec2 uvScroll{0, 0};      ///< Per second.
-    bool isOutlined = false;  ///< By a camera with an `OutlineEffect`. Doubles the cost of its triangles.
+    bool isOutlined = false;  ///< By an `OutlineEffect`. The mesh should be closed, also from below.
     bool isTwoSided = false;
     /// Blended surfaces come after opaque ones: by rising order, then from far to near. Those of negative order (foam,
     /// shadows, wakes) are taken to lie flat and are not sorted by distance, which lets them be drawn together.

@@ -39,7 +39,7 @@ MeshPtr HullMesh(int length) {
 
 MeshPtr FoamMesh(int length) {
     MeshBuilder mesh;
-    Waterline(mesh, Outset(Hull(length).Rim(), -0.02f));
+    Waterline(mesh, Outset(Hull(length).Rim(), 0.02f));
     return mesh.Build();
 }
 
@@ -74,7 +74,7 @@ MeshPtr ClothMesh(int length) {
     rows.push_back({arch(hull.bow - 0.16f, 0.42f)});
     rows.push_back({arch(hull.bow, 0.33f), c_Canvas.Darker(0.1f)});
     rows.push_back({std::vector<Vec3>(7, {0, -0.1f, hull.bow}), c_Canvas.Darker(0.2f)});
-    mesh.SetColor(c_Canvas).Loft(rows, false).SetSlot(1).SetColor(c_DarkWood);
+    mesh.SetColor(c_Canvas).Loft(rows).SetSlot(1).SetColor(c_DarkWood);
     for (const float z : {hull.stern + 0.24f, hull.bow - 0.76f}) {
         mesh.Loft({{arch(z - 0.03f, c_CoverHeight, 0.012f)}, {arch(z + 0.03f, c_CoverHeight, 0.012f)}}, false);
     }
