@@ -29,7 +29,7 @@ struct World::Systems {
     Audio audio{setup.audioOutput};
     HapticPlayer haptics{setup.hapticOutput};
     Input input{};
-    Interface interface { world };
+    Interface ui{world};
     Stage stage{};
     TweenRunner tweens{};
     SequenceRunner sequences{world};
@@ -51,7 +51,7 @@ World::~World() {
 
 const WorldSetup& World::Setup() const { return m_Systems->setup; }
 Input& World::GetInput() const { return m_Systems->input; }
-Interface& World::GetInterface() const { return m_Systems->interface; }
+Interface& World::GetInterface() const { return m_Systems->ui; }
 Stage& World::GetStage() const { return m_Systems->stage; }
 Audio& World::GetAudio() const { return m_Systems->audio; }
 HapticPlayer& World::GetHaptics() const { return m_Systems->haptics; }

@@ -10,10 +10,6 @@ namespace {
 
 constexpr Vec2 c_RoomAroundText{1.4f, 1.2f};
 
-Vec2 SizeUnwrapped(const Label& label, std::string_view text) {
-    return LayOutText(text, {.fontSize = label.m_FontSize, .lineSpacing = label.m_LineSpacing}, {}).size;
-}
-
 }  // namespace
 
 std::string BrokenInTwo(std::string_view text) {
@@ -29,8 +25,8 @@ std::string BrokenInTwo(std::string_view text) {
 
 Vec2 MessageSize(const Label& label) {
     const Int2 screen = label.GetWorld().ScreenSize();
-    Vec2 size = SizeUnwrapped(label, label.Text());
+    Vec2 size = label.Measure(label.Text());
     const float pixelsWide = size.x * Canvas::OverlayScale(screen);
-    if (1.5f * pixelsWide >= static_cast<float>(screen.x)) size = SizeUnwrapped(label, BrokenInTwo(label.Text()));
+    if (1.5f * pixelsWide >= static_cast<float>(screen.x)) size = label.Measure(BrokenInTwo(label.Text()));
     return size * c_RoomAroundText;
 }

@@ -82,6 +82,4 @@ private:
     TimedSequence CircleSequence(Vec3 to, float duration, Timing timing);
 
     TimedSequence MoveHand(PointSource from, PointSource to, float seconds);
-    TimedSequence ScaleHand(float from, float to, float seconds);
-    TimedSequence ScaleCircle(float from, float to, float seconds);
 };

@@ -1,0 +1,88 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "scenes/Palette.h"
+#include "scenes/overlays/Overlays.h"
+#include "scenes/skin/Elements.h"
+#include "widgets/animations/UIPulseAnimation.h"
+#include "widgets/tutorial/TutorialManager.h"
+#include "widgets/tutorial/TutorialObject.h"
+#include "widgets/tutorial/TutorialPanel.h"
+
+using namespace Skin;
+
+namespace {
+
+constexpr int c_SortingOrder = 150;
+constexpr Vec2 c_Fingertip{0.4f, 0.94f};  ///< In the hand's icon.
+constexpr float c_HandTilt = 22;
+
+/// Its origin is the fingertip, and it leans away to the right so as not to hide what it points at.
+SceneObject& AddHand(SceneObject& parent) {
+    Image& hand = AddIcon(parent, "hand", At({0, 0}, {200, 200}));
+    hand.GetRect().SetPivot(c_Fingertip);
+    hand.Object().SetLocalRotation(Euler(0, 0, c_HandTilt));
+    return hand.Object();
+}
+
+SceneObject& AddCircle(SceneObject& parent) {
+    Image& ring = AddPlate(parent, "Circle", At({0, 0}, {220, 220}), c_White.WithAlpha(0.15f));
+    ring.m_BorderWidth = 12;
+    ring.m_BorderColor = c_White;
+    return ring.Object();
+}
+
+Label& AddMessage(SceneObject& parent) {
+    Label& text = AddBodyText(parent, "Message", FromBottom(450, {820, 124}), "", 52);
+
+    // The card is a child, to come and go with the text, and needs a lower order to lie behind it.
+    SceneObject& card = AddBox(text.Object(), "Card", Fill({-44, -24}));
+    Canvas::AddNested(card, c_SortingOrder - 1);
+    AddPlate(card, "Shadow", Fill({0, 0}, {0, -14}), Palette::c_Ink.WithAlpha(0.3f), 48).m_Softness = 24;
+    Image& paper = AddPlate(card, "Paper", Fill(), c_Cream.top, 48);
+    paper.m_BottomColor = c_Cream.bottom;
+    paper.m_BorderWidth = c_InkLine;
+    paper.m_BorderColor = Palette::c_Ink;
+
+    UIPulseAnimation& pulse = text.Object().Add<UIPulseAnimation>();
+    pulse.m_OverrideTargetScale = true;
+    pulse.m_TargetScale = 1.03f;
+    pulse.m_AutoStart = true;
+    return text;
+}
+
+void BuildOverlay(SceneObject& root) {
+    Canvas::AddOverlay(root, c_SortingOrder);
+    TutorialManager& tutorial = root.Add<TutorialManager>();
+    tutorial.m_Text = AddMessage(root);
+
+    SceneObject& circle = AddCircle(root);
+    tutorial.m_Circle = Rect::Of(circle);
+    tutorial.m_CircleObj = circle.Add<TutorialObject>();
+    tutorial.m_CircleAlpha = circle.Add<CanvasGroup>();
+    tutorial.m_CircleScaleCurve = Ease::OutCubic;
+
+    SceneObject& hand = AddHand(root);
+    hand.SetLocalScale(tutorial.m_HandUpScale);
+    tutorial.m_Hand = Rect::Of(hand);
+    tutorial.m_HandObj = hand.Add<TutorialObject>();
+    tutorial.m_HandAlpha = hand.Add<CanvasGroup>();
+    tutorial.m_HandMoveCurve = Ease::InOutSine;
+    tutorial.m_HandScaleCurve = Ease::InOutQuad;
+}
+
+void BuildPanel(SceneObject& root) {
+    Canvas::AddOverlay(root, c_SortingOrder);
+    TutorialPanel& panel = root.Add<TutorialPanel>();
+    panel.m_Hand = Rect::Of(AddHand(root));
+    panel.m_MoveCurve = Ease::InOutSine;
+}
+
+}  // namespace
+
+TutorialManager& AddTutorialOverlay(SceneObject& parent) {
+    return *parent.AddChild(Template("TutorialOverlay", BuildOverlay)).Get<TutorialManager>();
+}
+
+TutorialPanel& AddTutorialPanel(SceneObject& parent) {
+    return *parent.AddChild(Template("TutorialPanel", BuildPanel)).Get<TutorialPanel>();
+}
