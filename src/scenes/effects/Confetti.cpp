@@ -25,7 +25,7 @@ ParticleSystem& AddPaper(SceneObject& stage, std::string name, Vec2 position) {
     paper.m_Palette = {Palette::c_Red, c_Green, c_Orange, c_Pink, c_Purple, c_LightGreen, c_Cyan, c_Yellow, c_White};
     paper.m_Facing = ParticleSystem::Facing::Tumble;
     paper.m_Spin = {240, 620};
-    paper.m_StartSize = {0.26f, 0.42f};
+    paper.m_StartSize = {0.22f, 0.36f};
     paper.m_Stretch = {1, 0.55f, 1};
     paper.m_Gravity = {0, -11, 0};
     paper.m_Drag = 2.2f;
@@ -39,9 +39,9 @@ ParticleSystem& AddCannon(SceneObject& stage, float side) {
     ParticleSystem& cannon = AddPaper(stage, "Cannon", {side * (c_HalfView.x + 0.4f), -c_HalfView.y * 0.55f});
     cannon.m_Direction = glm::normalize(Vec3(-side * 0.42f, 1, 0));
     cannon.m_Spread = 22;
-    cannon.m_StartSpeed = {14, 44};
-    cannon.m_Burst = 60;
-    cannon.m_Rate = 120;
+    cannon.m_StartSpeed = {14, 50};
+    cannon.m_Burst = 45;
+    cannon.m_Rate = 100;
     cannon.m_Duration = 0.25f;
     return cannon;
 }
@@ -53,7 +53,7 @@ ParticleSystem& AddShower(SceneObject& stage) {
     shower.m_Spread = 50;
     shower.m_StartSpeed = {2, 10};
     shower.m_SizeOverLife = {{0, 0}, {0.06f, 1}, {1, 1}};  // A tall screen sees where they begin.
-    shower.m_Rate = 90;
+    shower.m_Rate = 70;
     shower.m_Duration = 1;
     return shower;
 }

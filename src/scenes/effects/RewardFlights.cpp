@@ -17,6 +17,7 @@ namespace {
 constexpr float c_FlightDepth = 33;
 constexpr float c_CoinSize = 0.6f;
 constexpr float c_CoinThickness = 0.16f;  ///< In sizes of the coin.
+constexpr float c_CoinSpin = 620;
 constexpr Color c_CoinEdge = Color::Hex(0xEE9A14);
 constexpr float c_PowerUpSize = 1.15f;
 
@@ -24,10 +25,10 @@ MaterialPtr IconMaterial(const std::string& icon) {
     return MakeMaterial({.shading = Shading::Unlit, .blending = Blending::Alpha, .texture = Sprite(icon).GetTexture()});
 }
 
-SceneObject& AddFacingModel(SceneObject& piece, float size) {
+SceneObject& AddFacingModel(SceneObject& piece, float size, float spin = 0) {
     piece.SetLocalScale(size);
     SceneObject& model = piece.AddChild("Model");
-    model.Add<Billboard>();
+    model.Add<Billboard>().m_Spin = spin;
     return model;
 }
 
@@ -40,7 +41,7 @@ void BuildCoin(SceneObject& piece) {
     static const MaterialPtr s_EdgeMaterial = MakeMaterial({.color = c_CoinEdge, .shading = Shading::Unlit});
     static const MaterialPtr s_FaceMaterial = IconMaterial("coin");
 
-    SceneObject& coin = AddFacingModel(piece, c_CoinSize).AddChild("Coin");
+    SceneObject& coin = AddFacingModel(piece, c_CoinSize, c_CoinSpin);
     coin.Add<MeshRenderer>(s_Edge, s_EdgeMaterial);
     for (const float turn : {0.f, 180.f}) {
         SceneObject& face = coin.AddChild("Face");

@@ -13,7 +13,7 @@ constexpr Color c_PillRim = c_PillColor.Mixed(c_White, 0.22f);
 constexpr Color c_WellColor = Color::Hex(0xF6E3BD);
 constexpr Color c_WellRim = Color::Hex(0xE9CF9F);
 constexpr Color c_RayColor = Color::Hex(0xFFC93C, 0.75f);
-constexpr float c_RayReach = 1.75f;  ///< In sizes of the icon in front.
+constexpr float c_RayReach = 1.55f;  ///< In sizes of the icon in front.
 
 // In heights of their row.
 constexpr float c_RowIconSize = 0.66f;
@@ -35,7 +35,7 @@ Label& AddLabel(SceneObject& parent, std::string name, Box box, std::string text
     Label& label = AddBox(parent, std::move(name), box).Add<Label>(std::move(text));
     label.m_FontSize = fontSize;
     label.m_Overflow = Label::Overflow::ShrinkToFit;
-    label.m_OutlineWidth = 0.11f;
+    label.m_OutlineWidth = 0.1f;
     label.m_OutlineColor = Palette::c_Ink;
     label.m_ShadowOffset = {0, -0.06f};
     label.m_ShadowColor = Palette::c_Ink;
