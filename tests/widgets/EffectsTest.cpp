@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/AudioManager.h"
 #include "core/Layers.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
@@ -117,6 +118,25 @@ TEST_F(EffectsScene, APieceComesBackFromTheFrontPlaneAsItsTemplateMadeIt) {
     EXPECT_EQ(coin->LocalScale(), scale);
     EXPECT_EQ(coin->Find("Face")->Layer(), Layers::c_Default);
     EXPECT_FALSE(IsFrontPlaneOn());
+}
+
+TEST_F(EffectsScene, CoinsRingOnTheirWayAndItemsFlyInSilence) {
+    using Kestrune::Core::AudioManager;
+    world.Make<AudioManager>([](AudioManager& audio) {
+        for (const char* name : {"Coin1", "Coin2", "Coin3"}) audio.m_AudioClips.push_back({name});
+    });
+    AudioManager::SetSoundOn(true);
+    const auto soundsUsed = [this] { return world.FindAll<AudioSource>().size(); };
+
+    flights->Create3DFloatingObjectCall(1, c_Up, Effects::FlyingMagnet(), counter, true, 0, true, {}, 5);
+    world.RunFrames();
+    EXPECT_THAT(InUse("FlyingMagnet").at(0)->Position(), IsWithin(c_Up, 0.01f));
+    world.Run(2);
+    FlyCoins(1);
+    world.Run(0.42f);
+    EXPECT_EQ(soundsUsed(), 0u);
+    world.Run(0.1f);
+    EXPECT_EQ(soundsUsed(), 1u);
 }
 
 TEST_F(EffectsScene, ConfettiIsDrawnOnlyWhileItFalls) {
