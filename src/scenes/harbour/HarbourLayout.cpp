@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float c_Pitch = 62;
+constexpr float c_Pitch = 60;
 
 // On the ground, in cells.
 constexpr float c_LaneOffset = 1;  // From the board's edge to the middle of the lane.
@@ -16,20 +16,22 @@ constexpr float c_LaneOffset = 1;  // From the board's edge to the middle of the
 constexpr float c_TopLaneOffset = 1.55f;
 constexpr float c_ChannelWidth = 2.1f;  // From the board's edge to the jetties.
 constexpr float c_SideMargin = 0.75f;
-constexpr float c_BottomMargin = 0.35f;
-constexpr float c_MatSetback = 0.42f;
-constexpr float c_MatSpacing = 0.12f;
+constexpr float c_BottomMargin = 0.25f;
+constexpr float c_MatSetback = 0.34f;
+constexpr float c_MatSpacing = 0.08f;
 constexpr float c_WidestMatSpacing = 0.5f;
-constexpr float c_PromenadeMargin = 0.25f;
-constexpr float c_NarrowestView = 9.5f;
+constexpr float c_PromenadeMargin = 0.2f;
+constexpr float c_NarrowestView = 8.6f;
 
 // On the screen, in the interface's reference units.
 constexpr Vec2 c_ReferenceSize{1080, 1920};
-constexpr float c_TopBar = 150;
+constexpr Int2 c_TallestScreen{1080, 2520};
+constexpr float c_TopBar = 140;
 constexpr float c_BottomBars = 330;
 constexpr float c_OfferUnit = 70;          // The size of one unit of an offer's model.
 constexpr Vec2 c_OfferInset{140, 225};     // From a bottom corner.
 constexpr float c_WidestOfferSpan = 1440;  // On a wider screen the corners stay near the board.
+constexpr float c_HelicopterRoom = 10;     // From the offers to below the screen, in their units.
 constexpr float c_SpareRoomAbove = 0.55f;  // The town's share of the height that the harbour doesn't need.
 
 /// What a camera sees of the water from a height of 1. All of it grows in step with the height.
@@ -50,6 +52,9 @@ public:
     Vec3 FarCorner() const { return WaterAt(m_Size.x / 2, m_Size.y - c_TopBar); }
     Vec3 NearCorner() const { return WaterAt(m_Size.x / 2, c_BottomBars); }
 
+    /// The view widens towards the top, and the queues always lie above its middle.
+    float QuayHalfWidth() const { return WaterAt(m_Size.x / 2, m_Size.y * 0.55f).x; }
+
 private:
     Vec2 m_Size;
     float m_Slope;
@@ -63,13 +68,15 @@ float FarEdge(const HarbourLayout& layout) { return layout.quay.z + layout.prome
 float WidthNeeded(const HarbourLayout& layout) {
     const float board = layout.boardSize.x + 2 * c_SideMargin;
     const float berths = (layout.slots.size() + 0.3f) * Models::c_BerthWidth;
-    const float mats = layout.queues.size() * (MatSize(layout.queueSpots).x + c_MatSpacing);
-    return std::max({board, berths, mats, c_NarrowestView});
+    return std::max({board, berths, c_NarrowestView});
 }
 
 float CameraHeight(const HarbourLayout& layout, const Lens& lens) {
-    return std::max((FarEdge(layout) - NearEdge()) / (lens.FarCorner().z - lens.NearCorner().z),
-                    WidthNeeded(layout) / 2 / lens.NearCorner().x);
+    const float mat = MatSize(layout.queueSpots).x + c_MatSpacing;
+    const float spread = layout.queues.empty() ? 0 : layout.queues.back().x - layout.queues.front().x;
+    const float mats = std::max(layout.queues.size() * mat, spread + mat);
+    return std::max({(FarEdge(layout) - NearEdge()) / (lens.FarCorner().z - lens.NearCorner().z),
+                     WidthNeeded(layout) / 2 / lens.NearCorner().x, mats / 2 / lens.QuayHalfWidth()});
 }
 
 void ShapeQueues(HarbourLayout& layout, int spotsInRow) {
@@ -91,7 +98,7 @@ void PlaceQueues(HarbourLayout& layout) {
     ShapeQueues(layout, bestRow);
 
     const float count = layout.queues.size();
-    const float pitch = std::min(2 * height * lens.NearCorner().x / std::max(count, 1.f),
+    const float pitch = std::min(2 * height * lens.QuayHalfWidth() / std::max(count, 1.f),
                                  MatSize(layout.queueSpots).x + c_WidestMatSpacing);
     const Vec3 firstSpot(-(bestRow - 1) * Models::c_QueueGap.x / 2, Models::c_QuayHeight,
                          c_MatSetback + Models::c_MatMargin + Models::c_QueueGap.y / 2);
@@ -115,7 +122,9 @@ HarbourLayout::HarbourLayout(Int2 size, int slotCount, int queueCount) : boardSi
         slots.push_back(quay + Vec3((i - (slotCount - 1) / 2.f) * Models::c_BerthWidth, 0, -Models::c_BerthLength / 2));
     }
     PlaceQueues(*this);
-    helicopterOrigin = {quay.x, 3, -13};
+
+    const HarbourView tallest(*this, c_TallestScreen);
+    helicopterOrigin = {quay.x, 3, tallest.fisher.z - c_HelicopterRoom * tallest.offerScale};
 }
 
 HarbourView::HarbourView(const HarbourLayout& layout, Int2 screenSize) : cameraRotation(Euler(c_Pitch, 0, 0)) {

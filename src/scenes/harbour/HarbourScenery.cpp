@@ -14,12 +14,15 @@ using namespace Models;
 namespace {
 
 constexpr int c_StretchesEachSide = 3;
-constexpr int c_TownVariants = 3;
 constexpr int c_TownLean = 20;
 constexpr float c_SeaReach = 90;
 
 Environment Daylight(const HarbourLayout& layout) {
     Environment day;
+    day.lighting = {.sunDirection = {0.4f, -0.76f, 0.5f},
+                    .sun = {0.42f, 0.39f, 0.3f},
+                    .sky = {0.67f, 0.69f, 0.75f},
+                    .ground = {0.62f, 0.6f, 0.62f}};
     day.sea.shallow = Palette::c_ShallowSea;
     day.sea.deep = Palette::c_DeepSea;
     day.sea.shallowZ = layout.quay.z;
@@ -27,14 +30,14 @@ Environment Daylight(const HarbourLayout& layout) {
     return day;
 }
 
-/// The sea does most of the darkening, and the light only a little, so that colours are still told apart.
+/// The sea and the land do most of the darkening, and the light only a little, so that colours are still told apart.
 Environment Dusk(const HarbourLayout& layout) {
     Environment dusk = Daylight(layout);
     dusk.lighting = {.sunDirection = {0.62f, -0.66f, 0.42f},
-                     .sun = {0.56f, 0.38f, 0.22f},
-                     .sky = {0.56f, 0.57f, 0.72f},
-                     .ground = {0.36f, 0.34f, 0.52f}};
-    dusk.sea.shallow = Color::Hex(0x4F7FB8);
+                     .sun = {0.5f, 0.39f, 0.24f},
+                     .sky = {0.62f, 0.63f, 0.72f},
+                     .ground = {0.48f, 0.45f, 0.58f}};
+    dusk.sea.shallow = Color::Hex(0x5B7CC0);
     dusk.sea.deep = Color::Hex(0x1F2F6E);
     dusk.sea.glint = Color::Hex(0xFFC49A, 0.8f);
     return dusk;
@@ -69,11 +72,32 @@ MeshPtr BoardMarkMesh(int width, int height) {
     return mesh.Build();
 }
 
-void AddTownAt(SceneObject& parent, const HarbourLayout& layout, int lean, TimeOfDay time) {
-    for (int i = -c_StretchesEachSide; i <= c_StretchesEachSide; ++i) {
-        const Vec3 place = layout.quay + Vec3(i * c_StretchWidth, c_QuayHeight, layout.promenadeDepth);
-        AddTown(AddPoint(parent, "Town", place), (i + c_StretchesEachSide) % c_TownVariants, lean, time);
+/// Fills the promenade to either side of the queues.
+void AddTerraces(SceneObject& parent, const HarbourLayout& layout, TimeOfDay time) {
+    constexpr float pitch = 2.3f;
+    const float queuesReach = layout.queues.empty() ? 5 : layout.quay.x - layout.queues.front().x;
+    int kind = 0;
+    for (float x = queuesReach + 1.7f; x < c_StretchesEachSide * c_StretchWidth; x += pitch, ++kind) {
+        for (const int side : {-1, 1}) {
+            const Vec3 place(side * x, c_QuayHeight, layout.promenadeDepth * (kind % 2 ? 0.4f : 0.5f));
+            AddTerrace(AddPoint(parent, "Terrace", layout.quay + place), kind + side + 1, time);
+        }
     }
+}
+
+SceneObject& AddLand(SceneObject& parent, const HarbourLayout& layout, int townLean, TimeOfDay time) {
+    const bool isDay = time == TimeOfDay::Day;
+    SceneObject& land = parent.AddChild(isDay ? "Day" : "Dusk");
+    land.SetActive(isDay);
+    land.Add<EnvironmentOverride>().m_Environment = isDay ? Daylight(layout) : Dusk(layout);
+    for (int i = -c_StretchesEachSide; i <= c_StretchesEachSide; ++i) {
+        SceneObject& stretch = AddPoint(land, "Stretch", layout.quay + c_Right * (i * c_StretchWidth));
+        AddPromenade(stretch, time);
+        AddTown(AddPoint(stretch, "Town", {0, c_QuayHeight, layout.promenadeDepth}), i + c_StretchesEachSide, townLean,
+                time);
+    }
+    AddTerraces(land, layout, time);
+    return land;
 }
 
 }  // namespace
@@ -84,23 +108,12 @@ HarbourScenery AddShore(SceneObject& root, const HarbourLayout& layout, int town
 
     SceneObject& shore = root.AddChild("Shore");
     AddPart(shore, "Sea", s_Sea, {s_Water}, layout.quay);
-    for (int i = -c_StretchesEachSide; i <= c_StretchesEachSide; ++i) {
-        AddPromenade(AddPoint(shore, "Stretch", layout.quay + c_Right * (i * c_StretchWidth)));
-    }
     const int berths = static_cast<int>(layout.slots.size());
     for (int i = 0; i <= berths; ++i) {
         AddJetty(AddPoint(shore, "Jetty", layout.quay + c_Right * ((i - berths / 2.f) * c_BerthWidth)));
     }
 
-    SceneObject& day = shore.AddChild("Day");
-    day.Add<EnvironmentOverride>().m_Environment = Daylight(layout);
-    AddTownAt(day, layout, townLean, TimeOfDay::Day);
-
-    SceneObject& dusk = shore.AddChild("Dusk");
-    dusk.SetActive(false);
-    dusk.Add<EnvironmentOverride>().m_Environment = Dusk(layout);
-    AddTownAt(dusk, layout, townLean, TimeOfDay::Dusk);
-    return {&day, &dusk};
+    return {&AddLand(shore, layout, townLean, TimeOfDay::Day), &AddLand(shore, layout, townLean, TimeOfDay::Dusk)};
 }
 
 HarbourScenery AddHarbourScenery(SceneObject& root, const HarbourLayout& layout) {

@@ -13,117 +13,97 @@ constexpr int c_RockKinds = 3;
 
 MeshPtr RockMesh(int kind) {
     MeshBuilder mesh;
-    const Outline shore = PebbleOutline(Vec2(0.43f), kind);
+    const Outline shore = PebbleOutline(Vec2(kind == 0 ? 0.45f : 0.39f), kind);
     if (kind == 0) {
         Sandbank(mesh, shore);
-        Boulder(mesh, {0.17f, 0.05f, -0.14f}, {0.32f, 0.26f, 0.3f}, 4);
+        Boulder(mesh, {0.17f, 0.05f, -0.14f}, {0.36f, 0.28f, 0.34f}, 4);
         Palm(mesh, {-0.1f, 0.1f, -0.1f}, 0.62f, 40);
     } else {
-        Boulder(mesh, {-0.06f, 0, 0.06f}, {0.74f, kind == 1 ? 0.62f : 0.48f, 0.72f}, kind);
-        Boulder(mesh, {0.22f, 0, -0.17f}, {0.44f, 0.32f, 0.44f}, kind + 10);
-        Boulder(mesh, {-0.17f, 0, -0.27f}, {0.32f, 0.2f, 0.3f}, kind + 20);
+        Boulder(mesh.SetSlot(2), {-0.03f, 0, 0.04f}, {0.86f, kind == 1 ? 0.6f : 0.48f, 0.82f}, kind);
+        Boulder(mesh, {0.23f, 0, -0.17f}, {0.48f, 0.36f, 0.5f}, kind + 10);
+        Boulder(mesh, {-0.17f, 0, -0.28f}, {0.4f, 0.24f, 0.36f}, kind + 20);
     }
-    Waterline(mesh.SetSlot(1), shore);
-    Blot(mesh, Outset(shore, -0.08f), c_White.WithAlpha(0.85f), 0);
+    Waterline(mesh.SetSlot(1), Outset(shore, -0.03f));
     return mesh.Build();
 }
 
 MeshPtr CrateMesh() {
-    constexpr float side = 0.84f;
-    constexpr float top = 0.55f;
-    const Outline square = RoundedOutline(Vec2(side), 0.07f, 1);
+    constexpr float side = 0.86f;
+    constexpr float top = 0.46f;
+    const Outline square = RoundedOutline(Vec2(side), 0.06f, 1);
     MeshBuilder mesh;
-    mesh.Solid(square, {{0, -0.1f, c_White.Darker(0.3f)}, {0, top - 0.04f}, {-0.03f, top, c_White.Darker(0.12f)}});
+    mesh.Sweep(square,
+               {{0, -0.1f, c_White.Darker(0.35f)}, {0, top - 0.03f}, {0, top - 0.03f}, {-0.025f, top}, {-0.12f, top}});
 
-    // Pale battens frame and cross the lid and the sides.
-    mesh.SetSlot(1).SetColor(c_Rope);
-    const float edge = side / 2 - 0.06f;
-    for (const float turn : {0.f, 90.f, 180.f, 270.f}) {
-        const Frame face(mesh, c_Zero, Euler(0, turn, 0));
-        mesh.Box({0, top, edge}, {side - 0.02f, 0.06f, 0.1f})
-            .Box({edge + 0.01f, top / 2, edge + 0.01f}, {0.11f, top, 0.11f});
-    }
+    // The lid is sunk in its frame, and braced by a pale cross.
+    mesh.SetSlot(1).SetColor(c_White.Darker(0.24f)).Box({0, top - 0.05f, 0}, {side - 0.1f, 0.02f, side - 0.1f});
+    mesh.SetColor(c_White.Darker(0.45f));
+    for (const float y : {0.12f, 0.27f})
+        mesh.Box(c_Up * y, {side + 0.01f, 0.02f, side - 0.14f}).Box(c_Up * y, {side - 0.14f, 0.02f, side + 0.01f});
+    mesh.SetSlot(2).SetColor(c_Rope);
     for (const float turn : {45.f, 135.f}) {
-        const Frame brace(mesh, c_Up * top, Euler(0, turn, 0));
-        mesh.Box(c_Zero, {1, 0.04f, 0.08f});
+        const Frame brace(mesh, c_Up * (top - 0.025f), Euler(0, turn, 0));
+        mesh.Box(c_Zero, {0.95f, 0.03f, 0.085f});
     }
-    Waterline(mesh.SetSlot(2), square);
+    Waterline(mesh.SetSlot(3), square);
     return mesh.Build();
 }
 
-/// Stands on its tail, 1 tall. Its nose and fins are in slot 0.
-void Rocket(MeshBuilder& mesh) {
-    mesh.SetSlot(0).SetColor(c_White).Lathe(c_Zero, {{0.23f, 0.55f}, {0.16f, 0.8f}, {0, 1}}, 8);
-    for (const float turn : {45.f, 135.f}) {
-        const Frame fins(mesh, c_Zero, Euler(0, turn, 0), {1, 1, 0.15f});
-        mesh.Lathe(c_Zero, {{0, 0.05f}, {0.42f, -0.05f}, {0.36f, 0.2f}, {0.1f, 0.42f}}, 4);
-    }
-    mesh.SetSlot(1).Lathe(c_Zero, {{0, 0}, {0.13f, 0}, {0.21f, 0.25f}, {0.22f, 0.56f}}, 8);
-}
-
+/// Stands on its tail, 1 tall. Its nose and fins, in slot 1, are not painted.
 MeshPtr RocketMesh() {
     MeshBuilder mesh;
-    Rocket(mesh);
+    mesh.Lathe(c_Zero, {{0, 0}, {0.11f, 0}, {0.17f, 0.25f}, {0.17f, 0.68f}}, 8);
+    mesh.SetSlot(1).Lathe(c_Zero, {{0.17f, 0.68f}, {0.12f, 0.86f}, {0, 1}}, 8);
+    for (const float turn : {0.f, 90.f}) {
+        const Frame fins(mesh, c_Zero, Euler(0, turn, 0), {1, 1, 0.15f});
+        mesh.Lathe(c_Zero, {{0, 0.05f}, {0.36f, -0.06f}, {0.31f, 0.16f}, {0.1f, 0.36f}}, 4);
+    }
     return mesh.Build();
 }
 
 MeshPtr BuoyMesh() {
     MeshBuilder mesh;
-    mesh.Lathe(c_Zero, {{0.36f, -0.06f, c_White.Darker(0.3f)}, {0.43f, 0.09f}, {0.38f, 0.2f}, {0.28f, 0.22f}}, 14);
-    mesh.SetSlot(1).SetColor(Palette::c_Paper).Lathe(c_Zero, {{0.29f, 0.22f}, {0, 0.25f}}, 14).SetColor(c_White);
-    for (const float turn : {0.f, 90.f, 180.f, 270.f}) {
-        const Frame band(mesh, c_Zero, Euler(0, turn, 0));
-        mesh.Box({0, 0.11f, 0.355f}, {0.11f, 0.23f, 0.15f});
-    }
-    Waterline(mesh.SetSlot(2), EllipseOutline(Vec2(0.39f), 14));
+    mesh.Lathe(c_Zero, {{0.38f, -0.06f, c_White.Darker(0.3f)}, {0.44f, 0.07f}, {0.41f, 0.15f}, {0.33f, 0.17f}}, 16);
+    mesh.SetSlot(1).SetColor(Palette::c_Paper).Lathe(c_Zero, {{0.34f, 0.17f}, {0, 0.17f}}, 16);
+    Waterline(mesh.SetSlot(2), EllipseOutline(Vec2(0.4f), 16));
     return mesh.Build();
 }
 
-constexpr float c_RidgeHeight = 1.02f;
-constexpr Vec3 c_BoathouseSign{0, c_RidgeHeight + 0.05f, -0.12f};
+constexpr float c_RidgeHeight = 0.8f;
+constexpr Vec3 c_BoathouseSign{0, c_RidgeHeight + 0.05f, -0.2f};
 
 MeshPtr BoathouseMesh() {
-    constexpr Color roof = Color::Hex(0x2F8F9D);
-    constexpr float eaves = 0.72f;
-    MeshBuilder mesh;
-    mesh.SetColor(Palette::c_Paper).RoundedBox({0, 0.3f, 0}, {0.92f, 0.9f, 1.84f}, 0.04f, 1);
+    constexpr float eaves = 0.56f;
     const auto gable = [&](float z, float rise) {
-        return std::vector<Vec3>{{-0.5f, eaves - 0.05f, z},
-                                 {-0.5f, eaves + rise * 0.1f, z},
-                                 {-0.04f, Lerp(eaves, c_RidgeHeight, rise), z},
-                                 {0.04f, Lerp(eaves, c_RidgeHeight, rise), z},
-                                 {0.5f, eaves + rise * 0.1f, z},
-                                 {0.5f, eaves - 0.05f, z}};
+        const float ridge = Lerp(eaves, c_RidgeHeight, rise);
+        const float edge = eaves + rise * 0.04f;
+        return std::vector<Vec3>{{-0.49f, eaves - 0.05f, z}, {-0.49f, edge, z}, {-0.03f, ridge, z},
+                                 {0.03f, ridge, z},          {0.49f, edge, z},  {0.49f, eaves - 0.05f, z}};
     };
-    mesh.SetColor(roof).Loft({{gable(-0.96f, 0), roof.Darker(0.2f)},
-                              {gable(-0.92f, 1)},
-                              {gable(0.92f, 1)},
-                              {gable(0.96f, 0), roof.Darker(0.2f)}},
-                             false);
+    MeshBuilder mesh;
+    mesh.SetColor(Palette::c_Paper).RoundedBox({0, 0.23f, 0}, {0.92f, 0.7f, 1.8f}, 0.04f, 1);
+    mesh.SetColor(c_Wood).SetNormals(Normals::Flat);
+    mesh.Loft({{gable(-0.93f, 0), c_DarkWood}, {gable(-0.9f, 1)}, {gable(0.87f, 1)}, {gable(0.9f, 0), c_DarkWood}},
+              false);
 
-    mesh.SetSlot(1).SetColor(roof.Lighter(0.22f));
-    for (const float z : {-0.75f, -0.45f, -0.15f, 0.15f}) {
-        const Frame batten(mesh, c_Up * 0.01f);
-        mesh.Loft({{gable(z - 0.02f, 1)}, {gable(z + 0.02f, 1)}}, false);
+    mesh.SetSlot(1).SetColor(c_Wood.Darker(0.22f));
+    for (int i = -3; i <= 3; ++i) {
+        const Frame batten(mesh, {0, 0.005f, i * 0.23f});
+        mesh.Loft({{gable(-0.015f, 1)}, {gable(0.015f, 1)}}, false);
     }
-    mesh.SetColor(Palette::c_Ink).Box({0, 0.25f, 0.9f}, {0.74f, 0.62f, 0.06f});
-    mesh.SetColor(c_Glass).Box({0, 0.4f, -0.9f}, {0.36f, 0.22f, 0.06f});
-    for (const float z : {-0.5f, 0.f, 0.5f}) mesh.Box({0, 0.4f, z}, {0.94f, 0.22f, 0.26f});
+    mesh.SetNormals(Normals::Smooth).SetColor(Palette::c_Ink).Box({0, 0.2f, 0.88f}, {0.74f, 0.54f, 0.06f});
+    mesh.SetColor(c_Glass).Box({0, 0.28f, -0.88f}, {0.36f, 0.2f, 0.06f});
+    for (const float z : {-0.5f, 0.f, 0.5f}) mesh.Box({0, 0.28f, z}, {0.94f, 0.2f, 0.26f});
     // A chevron shows where the boats come out.
     for (const auto& [color, width, lift] :
-         {std::tuple(Palette::c_Ink, 0.18f, 0.01f), std::tuple(c_Gold, 0.11f, 0.02f)}) {
+         {std::tuple(Palette::c_Ink, 0.19f, 0.01f), std::tuple(c_White, 0.11f, 0.02f)}) {
         mesh.SetColor(color);
         for (const float side : {-1.f, 1.f})
-            Stroke(mesh, {{side * 0.24f, 0.5f}, {0, 0.76f}}, width, c_RidgeHeight + lift);
+            Stroke(mesh, {{side * 0.23f, 0.42f}, {0, 0.67f}}, width, c_RidgeHeight + lift);
     }
     mesh.Lathe(c_BoathouseSign,
-               {{0.41f, -0.2f, c_White},
-                {0.41f, 0, c_White},
-                {0.36f, 0, c_White},
-                {0.36f, 0, Palette::c_Ink},
-                {0, 0, Palette::c_Ink}},
-               18);
-    Waterline(mesh.SetSlot(2), RoundedOutline({0.94f, 1.86f}, 0.1f, 2));
+               {{0.41f, -0.2f}, {0.41f, 0}, {0.36f, 0}, {0.36f, 0, Palette::c_Ink}, {0, 0, Palette::c_Ink}}, 18);
+    Waterline(mesh.SetSlot(2), RoundedOutline({0.94f, 1.82f}, 0.1f, 2));
     return mesh.Build();
 }
 
@@ -141,13 +121,15 @@ ParticleSystem& AddBurst(SceneObject& root, std::string name, int count) {
 void AddRock(SceneObject& parent, Int2 cell) {
     static MeshCache s_Rocks(RockMesh);
     const int kind = (cell.x + 2 * cell.y + cell.x * cell.y / 2) % c_RockKinds;
-    SceneObject& rock = AddPart(parent, "Rock", s_Rocks(kind), {Matt(), Decal()}, Vec3(cell.x, 0, cell.y)).Object();
+    SceneObject& rock =
+        AddPart(parent, "Rock", s_Rocks(kind), {Matt(), Decal(), Outlined()}, Vec3(cell.x, 0, cell.y)).Object();
     rock.SetLocalRotation(Euler(0, (cell.x * 67 + cell.y * 151) % 360, 0));
 }
 
 PaintSlots AddCrate(SceneObject& root) {
     static const MeshPtr s_Crate = CrateMesh();
-    return {.primary = {{&AddPart(root, "Crate", s_Crate, {Outlined(), Matt(), Decal()})}}};
+    MeshRenderer& crate = AddPart(root, "Crate", s_Crate, {Outlined(), Matt(), Matt(), Decal()});
+    return {.primary = {{&crate, 0}}, .secondary = {{&crate, 1}}};
 }
 
 void AddCrateBurst(SceneObject& root) {
@@ -179,11 +161,11 @@ KeyBuoy AddKeyBuoy(SceneObject& root) {
     static const MeshPtr s_Rocket = RocketMesh();
     MeshRenderer& buoy = AddPart(root, "Buoy", s_Buoy, {Outlined(), Matt(), Decal()});
     KeyBuoy key{.model = &buoy.Object(), .paint = {.primary = {{&buoy}}}};
-    for (const float turn : {0.f, 120.f, 240.f}) {
-        SceneObject& mount = AddPoint(*key.model, "Rocket", Euler(0, turn, 0) * Vec3(0, 0.12f, 0.12f));
+    for (const float side : {-1.f, 1.f}) {
+        SceneObject& mount = AddPoint(*key.model, "Rocket", {side * 0.16f, 0.26f, side * 0.28f});
         MeshRenderer& rocket = AddPart(mount, "Model", s_Rocket, {Outlined(), Outlined()});
-        rocket.Object().SetLocalRotation(Euler(20, turn, 0));
-        rocket.Object().SetLocalScale(0.48f);
+        rocket.Object().SetLocalRotation(Euler(-side * 66, 0, 0));
+        rocket.Object().SetLocalScale(0.66f);
         key.rockets.emplace_back(&mount);
         key.paint.primary.push_back({&rocket});
     }

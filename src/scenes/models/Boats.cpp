@@ -39,7 +39,7 @@ MeshPtr HullMesh(int length) {
 
 MeshPtr FoamMesh(int length) {
     MeshBuilder mesh;
-    Waterline(mesh, Outset(Hull(length).Rim(), 0.02f));
+    Waterline(mesh, Outset(Hull(length).Rim(), -0.035f));
     return mesh.Build();
 }
 

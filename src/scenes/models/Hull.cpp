@@ -4,9 +4,9 @@ namespace Models {
 
 namespace {
 
-constexpr float c_WellHalfWidth = 0.325f;
+constexpr float c_WellHalfWidth = 0.335f;
 constexpr float c_SeatOffset = 0.176f;
-constexpr Color c_Bench = Color::Hex(0xEBD5AC);
+constexpr Color c_Bench = Color::Hex(0xF3E2BF);
 
 /// Mirrors the right half of an outline, given from stern to bow.
 Outline Mirrored(Outline half) {
@@ -49,7 +49,11 @@ MeshPtr ArrowMesh() {
 
 MeshPtr MarkerMesh() {
     return MeshBuilder()
-        .Lathe(c_Zero, {{0.15f, 0, c_White.Darker(0.45f)}, {0.125f, 0.04f}, {0.08f, 0.01f, c_White.Darker(0.3f)}}, 10)
+        .Lathe(c_Zero,
+               {{0.148f, 0.03f, c_White.Darker(0.55f)},
+                {0.115f, 0.04f, c_White.Darker(0.15f)},
+                {0.085f, 0.03f, c_White.Darker(0.35f)}},
+               12)
         .Build();
 }
 
@@ -78,12 +82,11 @@ void Hull::Build(MeshBuilder& mesh, int rows) const {
                                             {Raised(rim, c_RimHeight - 0.09f), c_White.Darker(0.06f)},
                                             {Raised(Outset(rim, -0.045f), c_RimHeight)},
                                             {Raised(well, c_RimHeight)}});
-    mesh.Sweep(well, {{0, c_RimHeight, c_White.Darker(0.2f)}, {-0.012f, c_DeckHeight, c_White.Darker(0.4f)}});
-
-    mesh.SetSlot(1).SetColor(Palette::c_Paper).Fill(well, c_DeckHeight).SetColor(c_Bench);
+    mesh.SetSlot(1).Sweep(well, {{0, c_RimHeight, c_Bench.Darker(0.3f)}, {-0.012f, c_DeckHeight, c_Bench}});
+    mesh.SetColor(Palette::c_Paper).Fill(well, c_DeckHeight).SetColor(c_Bench);
     for (int row = 0; row < rows; ++row) {
         const Frame bench(mesh, {0, 0, SeatPosition(2 * row, rows).z}, c_NoRotation, {c_WellHalfWidth, 1, 0.12f});
-        mesh.Face(Raised({{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}, c_DeckHeight + 0.005f));
+        mesh.Face(Raised({{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}, c_DeckHeight + 0.004f));
     }
 }
 

@@ -9,7 +9,7 @@ namespace Models {
 struct Hull {
     static constexpr float c_HalfWidth = 0.455f;
     static constexpr float c_RimHeight = 0.33f;
-    static constexpr float c_DeckHeight = 0.23f;
+    static constexpr float c_DeckHeight = 0.27f;
 
     explicit Hull(float length);
 

@@ -54,9 +54,10 @@ void Blot(MeshBuilder& mesh, const Outline& outline, Color color, float softness
 
 void Waterline(MeshBuilder& mesh, const Outline& outline) {
     mesh.Sweep(outline, {{0.26f, c_DecalLift, c_WaterShade.WithAlpha(0)},
-                         {0.09f, c_DecalLift, c_WaterShade.WithAlpha(0.3f)},
-                         {0.06f, c_DecalLift, c_White.WithAlpha(0.75f)},
-                         {-0.08f, c_DecalLift, c_White.WithAlpha(0.9f)}});
+                         {0.095f, c_DecalLift, c_WaterShade.WithAlpha(0.3f)},
+                         {0.065f, c_DecalLift, c_White.WithAlpha(0.75f)},
+                         {0.03f, c_DecalLift, Palette::c_Ink},
+                         {-0.08f, c_DecalLift, Palette::c_Ink}});
 }
 
 void Shallows(MeshBuilder& mesh, const Outline& shore) {
@@ -95,7 +96,7 @@ Outline PebbleOutline(Vec2 radii, int seed, int points) {
 void Boulder(MeshBuilder& mesh, Vec3 base, Vec3 size, int seed) {
     Random random(seed);
     const MeshBuilder::Profile profile{
-        {1, -0.1f, c_Stone.Darker(0.38f)}, {1, 0.35f, c_Stone.Darker(0.12f)}, {0.62f, 0.85f, c_Stone.Lighter(0.1f)}};
+        {1, -0.1f, c_Stone.Darker(0.38f)}, {1, 0.35f, c_Stone.Darker(0.12f)}, {0.62f, 0.85f, c_Stone.Lighter(0.25f)}};
     std::vector<MeshBuilder::Row> rows;
     for (const MeshBuilder::Step& step : profile) {
         rows.push_back({.color = step.color});
@@ -103,7 +104,7 @@ void Boulder(MeshBuilder& mesh, Vec3 base, Vec3 size, int seed) {
             rows.back().points.push_back(Vec3(point.x, step.y, point.y) + random.InUnitSphere() * 0.09f);
         }
     }
-    rows.push_back({std::vector<Vec3>(7, c_Up), c_Stone.Lighter(0.25f)});
+    rows.push_back({std::vector<Vec3>(7, c_Up), c_Stone.Lighter(0.45f)});
     const Frame frame(mesh, base, Euler(0, random.Range(0.f, 360.f), 0), size);
     mesh.SetNormals(Normals::Flat).Loft(rows).SetNormals(Normals::Smooth);
 }
@@ -150,19 +151,6 @@ void Bush(MeshBuilder& mesh, Vec3 base, float size) {
     for (const Vec4 clump : {Vec4(0, 0, 0.1f, 0.5f), Vec4(-0.42f, 0, -0.1f, 0.34f), Vec4(0.42f, 0, -0.08f, 0.37f)}) {
         const float r = clump.w;
         mesh.Lathe(clump, {{r, 0, c_Leaf.Darker(0.3f)}, {r * 0.85f, r, c_Leaf}, {0, r * 1.55f, top}}, 7);
-    }
-}
-
-void Lifebelt(MeshBuilder& mesh, Vec3 centre, float radius) {
-    constexpr int pieces = 8;
-    for (int i = 0; i < pieces; ++i) {
-        const Frame frame(mesh, centre, Euler(0, 360.f * i / pieces, 0), Vec3(radius));
-        std::vector<MeshBuilder::Row> rows;
-        for (const Vec2 section : {Vec2(1, -0.1f), Vec2(0.92f, 0.18f), Vec2(0.62f, 0.18f), Vec2(0.54f, -0.1f)}) {
-            const Vec3 point(section.x, section.y, 0);
-            rows.push_back({{point, Euler(0, -360.f / pieces, 0) * point}, i % 2 ? c_White : c_Coral});
-        }
-        mesh.Loft(rows, false);
     }
 }
 

@@ -19,7 +19,7 @@ inline constexpr Color c_DarkWood = Color::Hex(0x8F5B34);
 inline constexpr Color c_Rope = Color::Hex(0xFBEBC4);
 inline constexpr Color c_Sand = Color::Hex(0xF9E0A2);
 inline constexpr Color c_WetSand = Color::Hex(0xE6C27E);
-inline constexpr Color c_Stone = Color::Hex(0xA9B2BF);
+inline constexpr Color c_Stone = Color::Hex(0x93A1B8);
 inline constexpr Color c_Leaf = Color::Hex(0x4DB85A);
 inline constexpr Color c_Coral = Color::Hex(0xF2604F);
 inline constexpr Color c_Gold = Color::Hex(0xFFC93A);
@@ -50,7 +50,7 @@ float Swing(float progress, float cycles = 1);
 
 /// A filled outline whose rim fades out over `softness`.
 void Blot(MeshBuilder& mesh, const Outline& outline, Color color, float softness, float y = c_DecalLift);
-/// The line of foam and the shade around something that stands in the water.
+/// What surrounds something that stands in the water: the outline that the surface would hide, foam, and shade.
 void Waterline(MeshBuilder& mesh, const Outline& outline);
 /// The foam and the pale water around a beach.
 void Shallows(MeshBuilder& mesh, const Outline& shore);
@@ -66,7 +66,5 @@ inline constexpr float c_SandbankHeight = 0.14f;
 /// Leans towards `heading` degrees.
 void Palm(MeshBuilder& mesh, Vec3 base, float height, float heading);
 void Bush(MeshBuilder& mesh, Vec3 base, float size);
-/// A ring of red and white, lying flat.
-void Lifebelt(MeshBuilder& mesh, Vec3 centre, float radius);
 
 }  // namespace Models

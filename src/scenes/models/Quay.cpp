@@ -29,10 +29,13 @@ MeshPtr JettyMesh() {
     const Vec3 post(0, 0, c_PostInset - c_BerthLength - 0.1f);
     mesh.Lathe(post,
                {{0.15f, -0.05f, c_DarkWood.Darker(0.3f)},
-                {0.15f, 0.46f, c_DarkWood},
-                {0.16f, 0.46f, c_White},
-                {0.15f, 0.56f, c_White},
-                {0, 0.63f, c_White}},
+                {0.15f, 0.3f, c_DarkWood},
+                {0.17f, 0.31f, c_Rope},
+                {0.17f, 0.4f, c_Rope},
+                {0.145f, 0.41f, c_DarkWood},
+                {0.145f, 0.55f, c_DarkWood},
+                {0.12f, 0.58f, c_Wood},
+                {0, 0.58f, c_Wood.Lighter(0.25f)}},
                10);
 
     mesh.SetSlot(1);
@@ -41,7 +44,7 @@ MeshPtr JettyMesh() {
         Blot(mesh, RoundedOutline({c_JettyWidth - 0.05f, c_BerthLength}, 0.1f, 1), c_WaterShade.WithAlpha(0.3f), 0.12f);
     }
     const Frame foam(mesh, post);
-    Waterline(mesh, EllipseOutline(Vec2(0.15f), 10));
+    Waterline(mesh, EllipseOutline(Vec2(0.13f), 10));
     return mesh.Build();
 }
 

@@ -10,8 +10,8 @@ namespace Models {
 inline constexpr float c_QuayHeight = 0.45f;
 inline constexpr float c_BerthWidth = 1.6f;  ///< From the middle of one jetty to the next.
 inline constexpr float c_BerthLength = 4;
-inline constexpr Vec2 c_QueueGap{0.39f, 0.41f};
-inline constexpr float c_MatMargin = 0.07f;  ///< Around the spots of a queue.
+inline constexpr Vec2 c_QueueGap{0.365f, 0.39f};
+inline constexpr float c_MatMargin = 0.06f;  ///< Around the spots of a queue.
 
 /// Runs from the quay wall at `root` towards -z.
 void AddJetty(SceneObject& root);

@@ -10,7 +10,10 @@ enum class TimeOfDay { Day, Dusk };
 inline constexpr float c_StretchWidth = 10;
 
 /// The quay wall at `root` with its foam, and the paving behind it.
-void AddPromenade(SceneObject& root);
+void AddPromenade(SceneObject& root, TimeOfDay time);
+
+/// Parasols, a stall or a planted palm, about 2 across. Neighbours should differ in `variant`.
+void AddTerrace(SceneObject& root, int variant, TimeOfDay time);
 
 /// Sand, houses and palms, from `root` towards +z. Neighbours should differ in `variant`. Everything leans back by
 /// `lean` degrees, which shows a camera high above the fronts of the houses.
