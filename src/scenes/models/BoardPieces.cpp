@@ -162,10 +162,10 @@ KeyBuoy AddKeyBuoy(SceneObject& root) {
     MeshRenderer& buoy = AddPart(root, "Buoy", s_Buoy, {Outlined(), Matt(), Decal()});
     KeyBuoy key{.model = &buoy.Object(), .paint = {.primary = {{&buoy}}}};
     for (const float side : {-1.f, 1.f}) {
-        SceneObject& mount = AddPoint(*key.model, "Rocket", {side * 0.16f, 0.26f, side * 0.28f});
+        SceneObject& mount = AddPoint(*key.model, "Rocket", {side * 0.17f, 0.25f, -0.29f});
         MeshRenderer& rocket = AddPart(mount, "Model", s_Rocket, {Outlined(), Outlined()});
-        rocket.Object().SetLocalRotation(Euler(-side * 66, 0, 0));
-        rocket.Object().SetLocalScale(0.66f);
+        rocket.Object().SetLocalRotation(Euler(72, 0, 0) * Euler(0, 45, 0));
+        rocket.Object().SetLocalScale(0.62f);
         key.rockets.emplace_back(&mount);
         key.paint.primary.push_back({&rocket});
     }
