@@ -14,6 +14,11 @@
 #include <malloc.h>
 #endif
 
+#ifdef __SANITIZE_ADDRESS__
+// Closing the window would unload the graphics driver, and all that its globals hold would then be reported as leaked.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace {
 
 constexpr Int2 c_SmallestSize{180, 320};
@@ -63,7 +68,8 @@ Window::Window(const Settings& settings)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     // The renderer has its own depth and antialiasing buffers, and the window only receives the finished picture.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
@@ -98,19 +104,13 @@ bool Window::PumpEvents(World& world) {
     bool isOpen = true;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
-            case SDL_QUIT:
-                isOpen = false;
-                break;
+            case SDL_QUIT: isOpen = false; break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEMOTION:
-            case SDL_MOUSEBUTTONUP:
-                PostMouse(world, event);
-                break;
+            case SDL_MOUSEBUTTONUP: PostMouse(world, event); break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
-            case SDL_FINGERUP:
-                PostFinger(world, event);
-                break;
+            case SDL_FINGERUP: PostFinger(world, event); break;
             case SDL_KEYDOWN:
                 if (!event.key.repeat && event.key.keysym.sym <= SDLK_DELETE) {
                     world.GetInput().PostKey(static_cast<char>(event.key.keysym.sym));
@@ -146,7 +146,8 @@ void Window::PostFinger(World& world, const SDL_Event& event) const {
     const TouchPhase phase = event.type == SDL_FINGERMOTION ? TouchPhase::Moved
                              : event.type == SDL_FINGERDOWN ? TouchPhase::Began
                                                             : TouchPhase::Ended;
-    world.GetInput().PostTouch({static_cast<int>(finger.fingerId), phase, Vec2(finger.x, 1 - finger.y) * Vec2(PixelSize())});
+    world.GetInput().PostTouch(
+        {static_cast<int>(finger.fingerId), phase, Vec2(finger.x, 1 - finger.y) * Vec2(PixelSize())});
 }
 
 void Window::WaitForEvents(float seconds) const { SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000)); }
