@@ -28,8 +28,11 @@ void main() {
     // The bias keeps a shrunken icon from going soft between two mipmap levels.
     o_Color = v_Color * texture(u_Texture, v_Uv, -0.5);
 #elif defined(GLYPH)
-    float depth = texture(u_Texture, v_Uv).a - v_Shape.x;
-    o_Color = v_Color * clamp(0.5 + depth / (PixelStep() * v_Shape.y), 0.0, 1.0);
+    vec2 fields = texture(u_Texture, v_Uv).rg;
+    float depth = mix(fields.r, fields.g, v_Shape.z) - v_Shape.x;
+    // An edge wider than the field reaches would tint the whole quad of a tiny glyph.
+    float edge = min(PixelStep() * v_Shape.y, 2.0 * v_Shape.x);
+    o_Color = v_Color * clamp(0.5 + depth / edge, 0.0, 1.0);
 #else
     o_Color = v_Color;
 #endif

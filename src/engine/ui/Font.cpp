@@ -13,6 +13,7 @@
 
 namespace {
 
+constexpr float c_Margin = 0.25f;  ///< Around each glyph, in ems.
 constexpr int c_AtlasSize = 1024;
 constexpr int c_TexelsPerEm = 64;
 constexpr int c_Oversampling = 4;
@@ -32,6 +33,37 @@ std::vector<bool> MaskOf(const FT_GlyphSlotRec& glyph, const Bounds& box, Int2 s
     return mask;
 }
 
+/// The mean distance over the cells of each texel, in ems.
+std::vector<float> TexelDepths(const std::vector<float>& distances, Int2 size) {
+    const Int2 cells = size * c_Oversampling;
+    std::vector<float> depths(size.x * size.y);
+    for (int y = 0; y < cells.y; ++y) {
+        for (int x = 0; x < cells.x; ++x)
+            depths[y / c_Oversampling * size.x + x / c_Oversampling] += distances[y * cells.x + x];
+    }
+    for (float& depth : depths) depth /= c_Oversampling * c_Oversampling * c_CellsPerEm;
+    return depths;
+}
+
+/// The texels around a glyph, as opposed to those in its ink or in the eye of an "o".
+std::vector<bool> OpenTexels(const std::vector<float>& depths, Int2 size) {
+    std::vector<bool> isOpen(depths.size());
+    for (std::vector<int> pending{0}; !pending.empty();) {
+        const int i = pending.back();
+        pending.pop_back();
+        if (i < 0 || i >= std::ssize(depths) || isOpen[i] || depths[i] >= 0) continue;
+        isOpen[i] = true;
+        pending.insert(pending.end(), {i - 1, i + 1, i - size.x, i + size.x});
+    }
+    return isOpen;
+}
+
+/// A field runs from 0 this far outside the edge to 1 this far inside. The ink's is steep, since eight bits spread over
+/// a wide one would show as ripples in large text.
+float Reach(Font::Field field) { return field == Font::Field::Ink ? 0.08f : c_Margin; }
+
+float Level(Font::Field field, float depth) { return Clamp01(0.5f + depth / (2 * Reach(field))); }
+
 }  // namespace
 
 Font& Font::Get() {
@@ -39,7 +71,10 @@ Font& Font::Get() {
     return s_Font;
 }
 
-Font::Font() : m_Library(nullptr, FT_Done_FreeType) {
+Font::Font()
+    : m_Library(nullptr, FT_Done_FreeType),
+      m_Atlas(std::make_shared<Texture>(Int2(c_AtlasSize), Pixel::From(c_Black))) {
+    m_Atlas->m_HasMipmaps = false;
     const std::string file = Resources::PathOf("fonts/Quicksand-Bold.ttf").string();
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("Can't start FreeType");
@@ -59,7 +94,7 @@ const Font::Glyph& Font::Measure(char32_t code) {
         const Bounds ink{corner / c_UnitsPerEm, (corner + Vec2(metrics.width, metrics.height)) / c_UnitsPerEm};
         const float texels = c_TexelsPerEm;
         glyph.box =
-            Bounds{glm::floor(ink.min * texels) / texels, glm::ceil(ink.max * texels) / texels}.Grown(Vec2(c_Spread));
+            Bounds{glm::floor(ink.min * texels) / texels, glm::ceil(ink.max * texels) / texels}.Grown(Vec2(c_Margin));
     }
     return m_Glyphs[code] = glyph;
 }
@@ -69,15 +104,10 @@ Bounds Font::PlaceInAtlas(char32_t code) {
     return m_Places[code] = DrawIntoAtlas(code);
 }
 
-TexturePtr Font::Atlas() {
-    if (!m_Atlas) {
-        m_Atlas = std::make_shared<Texture>(Int2(c_AtlasSize));
-        m_Atlas->m_HasMipmaps = false;
-    }
-    return m_Atlas;
+Vec4 Font::ShapeOf(Field field, float thickening) {
+    const float slope = c_AtlasSize / (2 * Reach(field) * c_TexelsPerEm);
+    return {Level(field, -thickening), slope, field == Field::Ink ? 0 : 1, 0};
 }
-
-float Font::FieldSlope() { return c_AtlasSize / (2 * c_Spread * c_TexelsPerEm); }
 
 void Font::Load(char32_t code) const {
     if (FT_Load_Char(m_Face, code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
@@ -103,19 +133,13 @@ Bounds Font::DrawIntoAtlas(char32_t code) {
     }
 
     const Int2 cells = size * c_Oversampling;
-    const std::vector<float> distances = SignedDistances(MaskOf(*m_Face->glyph, box, cells), cells);
-    Atlas();
+    const std::vector<float> depths = TexelDepths(SignedDistances(MaskOf(*m_Face->glyph, box, cells), cells), size);
+    const std::vector<bool> isOpen = OpenTexels(depths, size);
     const std::span<Pixel> texels = m_Atlas->Edit();
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            float sum = 0;
-            for (int row = y * c_Oversampling; row < (y + 1) * c_Oversampling; ++row) {
-                for (int i = 0; i < c_Oversampling; ++i) sum += distances[row * cells.x + x * c_Oversampling + i];
-            }
-            const float ems = sum / (c_Oversampling * c_Oversampling * c_CellsPerEm);
-            const Pixel texel = Pixel::From(c_White.WithAlpha(Clamp01(0.5f + ems / (2 * c_Spread))));
-            texels[(corner->y + y) * c_AtlasSize + corner->x + x] = texel;
-        }
+    for (int i = 0; i < size.x * size.y; ++i) {
+        const float silhouette = isOpen[i] ? depths[i] : std::max(depths[i], 0.f);
+        const Color levels{Level(Field::Ink, depths[i]), Level(Field::Silhouette, silhouette), 0, 1};
+        texels[(corner->y + i / size.x) * c_AtlasSize + corner->x + i % size.x] = Pixel::From(levels);
     }
     const float atlasSize = c_AtlasSize;
     return {Vec2(corner->x, corner->y + size.y) / atlasSize, Vec2(corner->x + size.x, corner->y) / atlasSize};

@@ -16,12 +16,15 @@ class Font {
 public:
     static constexpr float c_LineHeight = 1.2f;
     static constexpr float c_CapHeight = 0.7f;
-    /// The field runs from 0 this far outside the edge to 1 this far inside.
-    static constexpr float c_Spread = 0.25f;
+
+    enum class Field {
+        Ink,
+        Silhouette,  ///< With the eyes of letters filled, for outlines and shadows.
+    };
 
     struct Glyph {
         float advance = 0;
-        Bounds box;  ///< From the pen, the spread included. Empty for white space.
+        Bounds box;  ///< From the pen, with a margin. Empty for white space.
     };
 
     /// Read once a process. Throws when the font file can't be read.
@@ -30,9 +33,9 @@ public:
     const Glyph& Measure(char32_t code);
     /// From the glyph's bottom left corner to its top right.
     Bounds PlaceInAtlas(char32_t code);
-    std::shared_ptr<const Texture> Atlas();
-    /// How fast the field changes with the texture coordinates.
-    static float FieldSlope();
+    std::shared_ptr<const Texture> Atlas() const { return m_Atlas; }
+    /// The `UIVertex::shape` that draws a field, grown by so many ems.
+    static Vec4 ShapeOf(Field field, float thickening);
 
 private:
     Font();

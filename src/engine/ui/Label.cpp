@@ -58,21 +58,21 @@ void Label::Paint(UIPainter& painter) const {
     painter.BeginShape(UIShading::Glyph, font.Atlas(), extent->Grown(glm::abs(shadowOffset)));
 
     // Whole passes, so that no character's outline covers its neighbour.
-    const auto paintPass = [&](Vec2 offset, float thickening, std::optional<Color> passColor) {
-        const float edge = 0.5f - std::min(thickening, c_WidestOutline) / (2 * Font::c_Spread);
+    const auto paintPass = [&](Vec2 offset, Vec4 shape, std::optional<Color> passColor) {
         for (const TextLayout::Character& character : m_Layout.characters) {
             if (!character.isVisible) continue;
             Quad corners = character.corners;
             for (Vec3& corner : corners) corner += Vec3(offset, 0);
             const Color color = passColor.value_or(character.color.value_or(m_Color).WithAlpha(m_Color.a));
-            const UIVertex style{.color = color, .shape = {edge, Font::FieldSlope(), 0, 0}};
+            const UIVertex style{.color = color, .shape = shape};
             painter.AddQuad(corners, font.PlaceInAtlas(character.code), style, color);
         }
     };
     const auto faded = [this](Color color) { return color.WithAlpha(color.a * m_Color.a); };
-    if (m_ShadowColor.a > 0) paintPass(shadowOffset, m_OutlineWidth, faded(m_ShadowColor));
-    if (m_OutlineWidth > 0) paintPass({0, 0}, m_OutlineWidth, faded(m_OutlineColor));
-    paintPass({0, 0}, 0, std::nullopt);
+    const Vec4 outline = Font::ShapeOf(Font::Field::Silhouette, std::min(m_OutlineWidth, c_WidestOutline));
+    if (m_ShadowColor.a > 0) paintPass(shadowOffset, outline, faded(m_ShadowColor));
+    if (m_OutlineWidth > 0) paintPass({0, 0}, outline, faded(m_OutlineColor));
+    paintPass({0, 0}, Font::ShapeOf(Font::Field::Ink, 0), std::nullopt);
 }
 
 void Label::OnEnabled() {

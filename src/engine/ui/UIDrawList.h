@@ -15,8 +15,8 @@ struct UIVertex {
     Vec2 uv{0, 0};  ///< For a panel, the offset from its centre.
     Color color;
     Color borderColor;
-    /// For a panel: half size, corner radius, border width. For a glyph: the distance field's level at the edge, and
-    /// its slope over the atlas.
+    /// For a panel: half size, corner radius, border width. For a glyph: the distance field's level at the edge,
+    /// its slope over the atlas, and its channel.
     Vec4 shape{0, 0, 0, 0};
     float softness = 0;
 };
