@@ -1,6 +1,7 @@
 #include "core/Layers.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/OutlineEffect.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "scenes/harbour/HarbourLayout.h"
 #include "scenes/harbour/HarbourScenery.h"
 #include "scenes/models/Boats.h"
@@ -53,6 +54,16 @@ void AddCrowd(SceneObject& parent, Vec3 quay) {
     }
 }
 
+/// Sends `object` round and round where it stands, anticlockwise.
+void Circle(SceneObject& object, Vec2 radii, float seconds, float headStart) {
+    AddLoop(object, seconds, [=, centre = object.LocalPosition()](SceneObject& traveller, float t) {
+        const float sine = Swing(t + headStart);
+        const float cosine = Swing(t + headStart + 0.25f);
+        traveller.SetLocalPosition(centre + Vec3(radii.x * cosine, 0, radii.y * sine));
+        traveller.SetLocalRotation(LookRotation({-radii.x * sine, 0, radii.y * cosine}));
+    });
+}
+
 void AddCamera(SceneObject& root, Vec3 target) {
     const Quat rotation = Euler(40, -14, 0);
     SceneObject& object = AddPoint(root, "Menu camera", target - rotation * c_Forward * 40.f);
@@ -83,7 +94,14 @@ Template MenuBackdropTemplate() {
         AddPleasureBoat(root, layout.slots[3], 180, 2, c_Green, 3);
         AddPleasureBoat(root, layout.slots[4], 180, 3, c_Orange, 5);
         AddPleasureBoat(root, layout.quay + Vec3(-0.9f, 0, -6.6f), 125, 3, Palette::c_Red, 6);
-        AddPleasureBoat(root, layout.quay + Vec3(-1.2f, 0, -12.5f), 110, 2, c_Yellow, 4);
+        SceneObject& cruiser = AddPleasureBoat(root, layout.quay + Vec3(-0.2f, 0, -10.6f), 0, 2, c_Yellow, 4);
+        cruiser.GetInTree<ParticleSystem>()->m_Lifetime = {1.2f, 2.2f};
+        Circle(cruiser, {2.4f, 1.9f}, 14, 0.1f);
+        for (const float lag : {0.f, 0.12f, 0.55f}) {
+            SceneObject& gull = AddPoint(root, "Gull", layout.quay + Vec3(2.5f, 4.4f + lag, -12 + 2 * lag));
+            AddGull(gull);
+            Circle(gull, Vec2(2.4f + 2 * lag), 13, lag + 0.3f);
+        }
         AddLighthouse(AddPoint(root, "Lighthouse", layout.quay + Vec3(4.3f, 0, -7.4f)));
         AddIsland(AddPoint(root, "Island", layout.quay + Vec3(-9.5f, 0, -8)));
     });

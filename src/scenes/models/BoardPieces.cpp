@@ -19,9 +19,9 @@ MeshPtr RockMesh(int kind) {
         Boulder(mesh, {0.17f, 0.05f, -0.14f}, {0.36f, 0.28f, 0.34f}, 4);
         Palm(mesh, {-0.1f, 0.1f, -0.1f}, 0.62f, 40);
     } else {
-        Boulder(mesh.SetSlot(2), {-0.03f, 0, 0.04f}, {0.86f, kind == 1 ? 0.6f : 0.48f, 0.82f}, kind);
-        Boulder(mesh, {0.23f, 0, -0.17f}, {0.48f, 0.36f, 0.5f}, kind + 10);
-        Boulder(mesh, {-0.17f, 0, -0.28f}, {0.4f, 0.24f, 0.36f}, kind + 20);
+        Boulder(mesh.SetSlot(2), {-0.03f, 0, 0.04f}, {0.8f, kind == 1 ? 0.6f : 0.48f, 0.78f}, kind);
+        Boulder(mesh, {0.19f, 0, -0.14f}, {0.48f, 0.36f, 0.5f}, kind + 10);
+        Boulder(mesh, {-0.15f, 0, -0.24f}, {0.4f, 0.24f, 0.36f}, kind + 20);
     }
     Waterline(mesh.SetSlot(1), Outset(shore, -0.03f));
     return mesh.Build();

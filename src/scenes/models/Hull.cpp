@@ -78,7 +78,7 @@ void Hull::Build(MeshBuilder& mesh, int rows) const {
     const Outline rim = Rim();
     const Outline well = Well(*this);
     mesh.SetSlot(0).SetColor(c_White).Loft({{std::vector<Vec3>(rim.size(), {0, -0.2f, 0}), c_White.Darker(0.4f)},
-                                            {Raised(Outset(rim, -0.01f), -0.14f), c_White.Darker(0.3f)},
+                                            {Raised(Outset(rim, -0.06f), -0.14f), c_White.Darker(0.3f)},
                                             {Raised(rim, c_RimHeight - 0.09f), c_White.Darker(0.06f)},
                                             {Raised(Outset(rim, -0.045f), c_RimHeight)},
                                             {Raised(well, c_RimHeight)}});

@@ -97,7 +97,7 @@ void Boulder(MeshBuilder& mesh, Vec3 base, Vec3 size, int seed) {
     Random random(seed);
     const MeshBuilder::Profile profile{
         {1, -0.1f, c_Stone.Darker(0.38f)}, {1, 0.35f, c_Stone.Darker(0.12f)}, {0.62f, 0.85f, c_Stone.Lighter(0.25f)}};
-    std::vector<MeshBuilder::Row> rows;
+    std::vector<MeshBuilder::Row> rows{{std::vector<Vec3>(7, c_Up * -0.2f), c_Stone}};
     for (const MeshBuilder::Step& step : profile) {
         rows.push_back({.color = step.color});
         for (const Vec2 point : EllipseOutline(Vec2(step.out / 2), 7)) {

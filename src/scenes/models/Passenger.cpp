@@ -30,7 +30,7 @@ MeshPtr PegMesh(float neck) {
 
 MeshPtr ShadowMesh() {
     return MeshBuilder()
-        .Lathe(c_Up * c_DecalLift, {{0.27f, 0, c_LandShade.WithAlpha(0)}, {0, 0, c_LandShade.WithAlpha(0.85f)}}, 8)
+        .Lathe(c_Up * c_DecalLift, {{0.34f, 0, c_LandShade.WithAlpha(0)}, {0, 0, c_LandShade.WithAlpha(0.7f)}}, 8)
         .Build();
 }
 

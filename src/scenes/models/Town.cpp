@@ -278,6 +278,28 @@ MeshPtr IslandMesh(bool hasLighthouse) {
     return mesh.Build();
 }
 
+MeshPtr GullMesh() {
+    MeshBuilder mesh;
+    mesh.Sphere(c_Zero, {0.1f, 0.09f, 0.26f}, 8)
+        .Sphere({0, 0.05f, 0.24f}, Vec3(0.08f), 8)
+        .Sphere({0, 0, -0.27f}, {0.1f, 0.02f, 0.12f}, 6);
+    return mesh.SetColor(c_Gold).Cylinder({0, 0.05f, 0.3f}, {0, 0.03f, 0.43f}, 0.035f, 0, 5).Build();
+}
+
+/// Scaling its height beats the wings.
+MeshPtr WingsMesh() {
+    const auto rib = [](float x, float y, float front, float back, Color color) {
+        return MeshBuilder::Row{{{x, y, front}, {x, y, back}}, color};
+    };
+    return MeshBuilder()
+        .Loft({rib(-0.72f, 0.2f, -0.08f, -0.12f, c_Slate), rib(-0.55f, 0.2f, 0.06f, -0.1f, c_White),
+               rib(-0.33f, 0.18f, 0.16f, -0.06f, c_White), rib(0, 0, 0.1f, -0.1f, c_White),
+               rib(0.33f, 0.18f, 0.16f, -0.06f, c_White), rib(0.55f, 0.2f, 0.06f, -0.1f, c_White),
+               rib(0.72f, 0.2f, -0.08f, -0.12f, c_Slate)},
+              false)
+        .Build();
+}
+
 MeshCache s_Islands(IslandMesh);
 
 }  // namespace
@@ -304,6 +326,15 @@ void AddTown(SceneObject& root, int variant, int lean, TimeOfDay time) {
         const Vec3 place(row % 2 * c_StretchWidth / 8, 0, row * c_StreetDepth);
         AddPart(root, "Street", s_Streets((variant + row) % 3, lean), MaterialsAt(time), place);
     }
+}
+
+void AddGull(SceneObject& root) {
+    static const MeshPtr s_Gull = GullMesh();
+    static const MeshPtr s_Wings = WingsMesh();
+    root.Add<MeshRenderer>(s_Gull, Matt());
+    AddLoop(AddPart(root, "Wings", s_Wings, {Matt()}).Object(), 0.9f, [](SceneObject& wings, float t) {
+        wings.SetLocalScale({1, 0.9f + 0.8f * Swing(t), 1});
+    });
 }
 
 void AddIsland(SceneObject& root) { root.Add<MeshRenderer>(s_Islands(false), std::vector{Matt(), Decal()}); }

@@ -19,6 +19,9 @@ void AddTerrace(SceneObject& root, int variant, TimeOfDay time);
 /// `lean` degrees, which shows a camera high above the fronts of the houses.
 void AddTown(SceneObject& root, int variant, int lean, TimeOfDay time);
 
+/// Flaps its wings.
+void AddGull(SceneObject& root);
+
 /// An island about 4 across, for the open sea.
 void AddIsland(SceneObject& root);
 /// The same with a lighthouse on it.
