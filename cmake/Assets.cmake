@@ -3,6 +3,15 @@
 set(MOORFALL_ASSETS ${PROJECT_BINARY_DIR}/assets)
 add_custom_target(assets ALL)
 
+# moorfall_assets(<target> <files>): has those files made, and lists them in the manifest that the game checks at launch.
+function(moorfall_assets target)
+    add_custom_target(${target} DEPENDS ${ARGN})
+    add_dependencies(assets ${target})
+    string(REPLACE "${MOORFALL_ASSETS}/" "" names "${ARGN}")
+    set_property(TARGET assets APPEND PROPERTY MANIFEST ${names})
+endfunction()
+file(GENERATE OUTPUT ${MOORFALL_ASSETS}/manifest.txt CONTENT "$<JOIN:$<TARGET_PROPERTY:assets,MANIFEST>,\n>\n")
+
 file(GLOB_RECURSE copied CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets assets/*.json assets/shaders/*)
 foreach(file IN LISTS copied)
     add_custom_command(
@@ -29,5 +38,4 @@ endforeach()
 find_file(QUICKSAND_BOLD Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand REQUIRED)
 configure_file(${QUICKSAND_BOLD} ${MOORFALL_ASSETS}/fonts/Quicksand-Bold.ttf COPYONLY)
 
-add_custom_target(plain-assets DEPENDS ${made})
-add_dependencies(assets plain-assets)
+moorfall_assets(plain-assets ${made} ${MOORFALL_ASSETS}/fonts/Quicksand-Bold.ttf)

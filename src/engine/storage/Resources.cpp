@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/storage/Files.h"
@@ -23,6 +24,13 @@ std::filesystem::path FindFolder() {
 const std::filesystem::path& Resources::Folder() {
     static const std::filesystem::path folder = FindFolder();
     return folder;
+}
+
+void Resources::CheckManifest() {
+    std::istringstream manifest(Read("manifest.txt"));
+    for (std::string name; std::getline(manifest, name);) {
+        if (!Files::Exists(PathOf(name))) throw std::runtime_error("An asset is missing: " + PathOf(name).string());
+    }
 }
 
 std::filesystem::path Resources::PathOf(const std::filesystem::path& path) {

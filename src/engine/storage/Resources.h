@@ -14,6 +14,8 @@ public:
 
     /// `assets` beside the executable or, once installed, `../share/moorfall/assets`. Throws when there is neither.
     static const std::filesystem::path& Folder();
+    /// Throws an error that names the first asset of the manifest that is missing.
+    static void CheckManifest();
     static std::filesystem::path PathOf(const std::filesystem::path& path);
     /// The bytes of a file: `Read("shaders/lit.vert")`. Throws an error that names the file and the reason.
     static std::string Read(const std::filesystem::path& path);
