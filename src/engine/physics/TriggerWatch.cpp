@@ -55,24 +55,24 @@ void TriggerWatch::Look(Watched& watched) {
     watched.before = now;
     now.layer = watched.collider->Object().Layer();
     now.volume = watched.collider->WorldVolume();
-    if (now.volume == watched.before.volume) return;
-
-    const Mat3 axes = glm::mat3_cast(now.volume.rotation);
-    const Vec3 reach = Mat3(glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2])) * now.volume.halfSize;
-    now.low = now.volume.center - reach;
-    now.high = now.volume.center + reach;
+    if (now.volume != watched.before.volume) {
+        const Mat3 axes = glm::mat3_cast(now.volume.rotation);
+        const Vec3 reach = Mat3(glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2])) * now.volume.halfSize;
+        now.low = now.volume.center - reach;
+        now.high = now.volume.center + reach;
+    }
+    watched.wayLow = glm::min(watched.before.low, now.low);
+    watched.wayHigh = glm::max(watched.before.high, now.high);
 }
 
-/// The cheap test, on the upright boxes around the two moves.
 bool TriggerWatch::MayTouch(const Watched& trigger, const Watched& other) {
-    const auto liesBelow = [](const Watched& a, const Watched& b) {
-        return glm::any(glm::lessThan(glm::max(a.before.high, a.now.high), glm::min(b.before.low, b.now.low)));
-    };
+    for (int axis = 0; axis < 3; ++axis) {
+        if (trigger.wayHigh[axis] < other.wayLow[axis] || other.wayHigh[axis] < trigger.wayLow[axis]) return false;
+    }
     const auto isThere = [](const Watched& watched) {
         return !watched.before.volume.IsEmpty() && !watched.now.volume.IsEmpty();
     };
-    return !liesBelow(trigger, other) && !liesBelow(other, trigger) && isThere(trigger) && isThere(other) &&
-           trigger.collider->m_TriggerMask.Contains(other.before.layer) &&
+    return isThere(trigger) && isThere(other) && trigger.collider->m_TriggerMask.Contains(other.before.layer) &&
            &trigger.collider->Object() != &other.collider->Object();
 }
 

@@ -26,6 +26,8 @@ private:
         Collider* collider;
         Sighting before;
         Sighting now;
+        Vec3 wayLow = c_Zero;  ///< With `wayHigh`, the upright box around both sightings.
+        Vec3 wayHigh = c_Zero;
     };
     struct Pair {
         Ref<Collider> trigger;

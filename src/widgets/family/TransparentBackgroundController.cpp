@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "widgets/animations/SmoothFade.h"
 
 void TransparentBackgroundController::OnCreated() { SetUp(); }
 
@@ -23,11 +24,8 @@ TimedSequence TransparentBackgroundController::FadeSequence(float targetAlpha, f
     if (targetAlpha != 0) SetAlpha(0);
     m_Background->Object().SetActive(true);
     const float startAlpha = m_Background->m_Color.a;
-    for (float time = 0; time < duration;) {
-        SetAlpha(Lerp(startAlpha, targetAlpha, SmoothStep(time / duration)));
-        time += FrameTime();
-        co_await NextFrame();
-    }
+    auto fade = SmoothFade(&GetWorld(), startAlpha, targetAlpha, duration, [this](float alpha) { SetAlpha(alpha); });
+    co_await fade;
     Settle(targetAlpha);
 }
 
