@@ -1,6 +1,5 @@
 #include "platform/Renderer.h"
 
-#include <algorithm>
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/graphics/Camera.h"
@@ -12,11 +11,26 @@
 #include "platform/gles/ScenePainter.h"
 #include "platform/gles/TextureStore.h"
 
+namespace {
+
+/// Leaves out the cameras whose picture a later one would clear away.
+std::vector<const Camera*> ShownOnScreen(const std::vector<const Camera*>& cameras) {
+    std::vector<const Camera*> shown;
+    for (const Camera* camera : cameras) {
+        if (camera->m_Target) continue;
+        if (camera->m_ClearsColor) shown.clear();
+        shown.push_back(camera);
+    }
+    return shown;
+}
+
+}  // namespace
+
 struct Renderer::Device {
     DrawStats stats;
     TextureStore textures;
     ScenePainter scene{textures, stats};
-    InterfacePainter interface{textures, stats};
+    InterfacePainter interface { textures, stats };
     Framebuffer screen;
 };
 
@@ -40,11 +54,9 @@ DrawStats Renderer::Draw(const World& world) {
     }
 
     screen.BindAntialiased(glm::max(world.ScreenSize(), 1));
-    bool isBlank = true;
-    for (const Camera* camera : cameras) {
-        if (!camera->m_Target) DrawView(*camera, std::exchange(isBlank, false) || camera->m_ClearsColor);
-    }
-    if (isBlank) Framebuffer::Clear(c_Black);
+    const std::vector<const Camera*> shown = ShownOnScreen(cameras);
+    for (const Camera* camera : shown) DrawView(*camera, camera == shown.front());
+    if (shown.empty()) Framebuffer::Clear(c_Black);
     screen.Resolve();
 
     // The interface smooths its own edges, and blending it into one sample a pixel costs a quarter as much.

@@ -86,6 +86,20 @@ TEST_F(RendererTest, OnlyFrontsShowEvenWhenMirroredAndEdgesAreSmoothed) {
     EXPECT_THAT(At(24, 0), Shows(c_Red.Mixed(c_Blue, 0.5f)));
 }
 
+TEST_F(RendererTest, ALaterCameraDrawsOverAnEarlierOneOrReplacesIt) {
+    AddSquare({.color = c_Red}, c_Zero);
+    Camera& later = world->Make<Camera>([](Camera& made) {
+        made.m_Order = 1;
+        made.m_CullingMask = {};
+        made.m_ClearsColor = false;
+        made.m_ClearColor = c_Green;
+    });
+    EXPECT_THAT(At(0, 0), Shows(c_Red));
+    later.m_ClearsColor = true;
+    EXPECT_THAT(At(0, 0), Shows(c_Green));
+    EXPECT_EQ(renderer.Draw(*world).drawCalls, 0);
+}
+
 TEST_F(RendererTest, LightComesFromTheEnvironmentThatHolds) {
     Add(Primitives::Sphere(), {.gloss = 0}, c_Zero, 40);
     const Pixel top = At(0, 17);
