@@ -124,19 +124,6 @@ Footprint Footprint::Along(Facing facing, Int2 at, int length) {
     return {at, StepOf(facing).x == 0 ? Int2(1, length) : Int2(length, 1)};
 }
 
-std::vector<Int2> Footprint::Cells() const {
-    std::vector<Int2> cells;
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) cells.push_back(at + Int2(x, y));
-    }
-    return cells;
-}
-
-Vec3 Footprint::Centre() const {
-    const Vec2 centre = Vec2(at) + Vec2(size - 1) / 2.f;
-    return {centre.x, 0, centre.y};
-}
-
 LevelFileError::LevelFileError(std::string_view file, std::string_view element, std::string_view reason)
     : std::runtime_error(fmt::format("{}: {}: {}", file, element, reason)) {}
 

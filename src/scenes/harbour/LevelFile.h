@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Math.h"
+#include "puzzle/board/Grid.h"
 #include "puzzle/colors/ItemColor.h"
 
 /// `Up` is +y, toward the quay. Each is a quarter turn clockwise from the one before.
@@ -24,9 +24,8 @@ struct Footprint {
     /// One cell wide and `length` long.
     static Footprint Along(Facing facing, Int2 at, int length);
 
-    std::vector<Int2> Cells() const;
-    /// Cell (x, y) has its centre at (x, 0, y).
-    Vec3 Centre() const;
+    std::vector<Int2> Cells() const { return CellsOf(at, size); }
+    Vec3 Centre() const { return CentreOf(at, size); }
 };
 
 /// Reads "<file>: <element>: <reason>".
