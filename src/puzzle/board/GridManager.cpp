@@ -20,10 +20,7 @@ void GridManager::OnDisabled() {
     SlotsManager::OnCheckWin.Unsubscribe(this);
     GridBlockerBase::OnGridObjectRemoved.Unsubscribe(this);
     GridItem::OnSunk.Unsubscribe(this);
-}
-
-void GridManager::OnDestroyed() {
-    for (const Ref<SceneObject>& flyer : m_Flyers) {
+    for (const Ref<SceneObject>& flyer : std::exchange(m_Flyers, {})) {
         if (!flyer) continue;
         Tween::KillAll(*flyer);
         flyer->SetActive(false);
@@ -31,8 +28,6 @@ void GridManager::OnDestroyed() {
 }
 
 void GridManager::CheckWin() {
-    // A level that is being replaced lasts to the end of the frame, and must not win its successor.
-    if (Instance() != Ref(this)) return;
     if (!Object().GetInTree<GridItem>() && m_SlotsManager->GetStationBuses().empty()) OnComplete.Raise();
 }
 
@@ -136,7 +131,9 @@ std::vector<Int2> GridManager::CellsUnder(const GridObject& object) const {
     return cells;
 }
 
-std::vector<Ref<GridItem>> GridManager::GetGridItems() const { return m_ItemsParent->Object().GetAllInTree<GridItem>(); }
+std::vector<Ref<GridItem>> GridManager::GetGridItems() const {
+    return m_ItemsParent->Object().GetAllInTree<GridItem>();
+}
 
 std::vector<Ref<Container>> GridManager::GetGridBoats() const {
     return m_ItemsParent->Object().GetAllInTree<Container>();

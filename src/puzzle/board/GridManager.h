@@ -53,7 +53,6 @@ public:
 
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnDestroyed() override;
 
     // Building
 
