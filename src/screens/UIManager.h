@@ -183,9 +183,12 @@ private:
     static void ShowHide(Ref<UI::UIPanel> panel, bool show, bool isImmediate = false);
     static void CloseIfActive(Ref<UI::UIPanel> panel, bool isImmediate = false);
     void ShowHidePopUp(Ref<UI::UIPanel> popUp, bool show);
+    void OpenGameplayMenu();
+    void CloseGameplayMenu();
 
     void WireButtons();
     void DirectRestart();
+    void HomeButtonPressed();
     void NextLevel();
     void OpenMetaOnLevelWin();
     void RestartButtonPressed();
@@ -200,6 +203,9 @@ private:
     void OnSoundSet(bool enabled);
     void OnMusicSet(bool enabled);
 
+    void OpenMetaMenu(int level);
+    void CloseMetaMenu();
+    void SwitchTab(UI::BottomButton& from, UI::BottomButton& to);
     void DisableMetaMenu();
     void MainMenu_HomeButtonPressed();
     void MainMenu_LeaderboardButtonPressed();
@@ -208,6 +214,7 @@ private:
     void ShowRewardedVideo(const std::string& placement, Action onClosed);
     void Revive(int reviveCost, ReviveType reviveType);
     void RVClosed(int reviveCost, ReviveType reviveType);
+    void GrantRevive(int reviveCost, ReviveType reviveType);
     void TryNextLevelWithRVRewards();
     void NextLevelWinRewardRVClosed();
     void WinRewardRVClosed();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "engine/base/Math.h"
 
@@ -19,6 +20,8 @@ struct WorldSetup {
     Int2 screenSize{540, 960};
     std::filesystem::path dataFolder;
     std::function<WallTime()> wallClock = [] { return WallTime(); };
+    /// Shows an address in the device's browser. Optional.
+    std::function<void(const std::string& url)> openUrl;
     AudioOutput* audioOutput = nullptr;    ///< None is silence. Outlives the world.
     HapticOutput* hapticOutput = nullptr;  ///< None is stillness. Outlives the world.
 };

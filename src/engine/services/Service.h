@@ -7,6 +7,7 @@
 template <class Kind>
 class Service : public Component {
 public:
+    static bool Exists() { return static_cast<bool>(s_Provider); }
     /// Throws when the scene has no provider.
     static Kind& Get() { return static_cast<Kind&>(*s_Provider); }
 

@@ -14,4 +14,5 @@ void VerticalLayout::Arrange() {
         depth += item->Size().y;
     }
     Rect::Of(Object()).SetHeight(depth + m_BottomPadding);
+    if (m_Frame) m_Frame->SetHeight(depth + m_BottomPadding);
 }

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/data/PowerUpData.h"
+#include "core/data/PowerUpType.h"
 
 class PowerUpUI;
 

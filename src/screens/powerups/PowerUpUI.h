@@ -15,7 +15,6 @@ class GameData;
 /// One power-up of the bar: its count and its rules. It drives its button and its popups.
 class PowerUpUI : public Component {
 public:
-    static constexpr int c_NeverGranted = -1;   ///< As a count.
     static constexpr int c_NeverUnlocked = -1;  ///< As an unlock level.
 
     PowerUpType m_Type = PowerUpType::boat_picker;
@@ -61,7 +60,7 @@ private:
     void FlyIconFrom(const Transform& origin);
     void CloseOnboarding();
 
-    int m_Count = c_NeverGranted;
+    int m_Count = PowerUpData::c_NeverGranted;
     bool m_IsUsed = false;
     bool m_PendingUseResult = false;
     PowerUpUseRequest OnUse;

@@ -15,7 +15,7 @@ public:
     Ref<UIPanel> m_NoBoatsWarning;
     Ref<UIPanel> m_NoPassengersWarning;
 
-    /// At every level start. `level` counts from 1, and `gameData` must outlive the bar's use.
+    /// At every level start. `level` counts from 1.
     void Initialize(const std::vector<PowerUpData>& powerUpData, int level, const PowerUpUseRequest& onUse,
                     const PowerUpPurchaseReport& onPurchase, const Kestrune::Core::Data::GameData& gameData);
     /// False until the first `Initialize`. Till then the counts are not the player's, and must not be saved.
@@ -25,7 +25,7 @@ public:
 
     void PassengerMagnetCantUsed_NoBoatsAtStations();
     void PassengerMagnetCantUsed_PassengersNotFound();
-    /// Closes the purchase popups and the onboarding guides, which belong to the level that is ending.
+    /// Closes the purchase popups, the onboarding guides and the warnings, which belong to the level that is ending.
     void CloseLevelPanels();
 
     /// Absent when the bar has none of that type.

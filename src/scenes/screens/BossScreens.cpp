@@ -1,0 +1,51 @@
+#include "scenes/screens/Pieces.h"
+#include "scenes/screens/Sections.h"
+#include "widgets/family/ConfirmationPanel.h"
+
+using namespace Skin;
+using namespace Kestrune::UI;
+
+namespace ScreenSections {
+namespace {
+
+ConfirmationPanel& AddOffer(SceneObject& root) {
+    const auto popup = AddPopup<ConfirmationPanel>(
+        root, "BossOffer", {.title = "Boss level!", .tone = c_Danger, .sortingOrder = Order::c_Boss});
+    SceneObject& contents = AddContents(popup);
+    AddSubject(contents, "skull");
+    popup.panel.m_Text = AddMessage(contents, "A mighty jam lies ahead.\nDare you take it on, captain?");
+    popup.panel.m_OkButton = AddTextButton(contents, "boss-accept", Sized(c_WideButton), c_Green, "Bring it on!");
+    popup.panel.m_CancelButton = AddTextButton(contents, "boss-decline", Sized(c_MediumButton), c_Blue, "Sail past");
+    return popup.panel;
+}
+
+/// In the gap between the power-ups and the offer in the right corner.
+ButtonPanel& AddSkipButton(SceneObject& hud) {
+    auto& panel = AddHidden<ButtonPanel>(hud, "SkipPanel", At(Anchor::c_Bottom, {272, c_BottomStrip - 20}, {120, 134}));
+    const auto button = AddButton(panel.Object(), "skip", Fill(), c_Blue);
+    AddIcon(button.face, "skip", At({0, 17}, {66, 66}));
+    AddLabel(button.face, "Caption", FromBottom(28, {96, 40}), "Skip", 32);
+    panel.m_Button = button.widget;
+    return panel;
+}
+
+MessagePanel& AddSkippedMessage(SceneObject& root) {
+    const auto popup =
+        AddPopup<MessagePanel>(root, "BossSkipped", {.title = "Boss skipped", .sortingOrder = Order::c_Boss});
+    SceneObject& contents = AddContents(popup);
+    AddSubject(contents, "anchor");
+    popup.panel.m_Text = AddMessage(contents, "No harm done.\nOn to calmer waters!");
+    popup.panel.m_OkButton = AddTextButton(contents, "ok", Sized(c_MediumButton), c_Green, "OK");
+    return popup.panel;
+}
+
+}  // namespace
+
+void AddBossScreens(SceneObject& root, SceneObject& hud, UIManager& manager) {
+    manager.m_IsActivateBossLevelSystem = true;
+    manager.m_BossStartPanel = AddOffer(root);
+    manager.m_SkipPanel = AddSkipButton(hud);
+    manager.m_BossLevelSkippedPanel = AddSkippedMessage(root);
+}
+
+}  // namespace ScreenSections

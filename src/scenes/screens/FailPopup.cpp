@@ -1,0 +1,48 @@
+#include "scenes/screens/Pieces.h"
+#include "scenes/screens/Sections.h"
+#include "screens/panels/FailPanel.h"
+
+using namespace Skin;
+using namespace Kestrune::UI;
+
+namespace ScreenSections {
+namespace {
+
+FailReasonPanelData AddReason(SceneObject& contents, FailReason reason, const std::string& icon, std::string message) {
+    SceneObject& stack = AddStack(contents, "Reason");
+    AddSubject(stack, icon);
+    AddMessage(stack, std::move(message), 1);
+    stack.SetActive(reason == FailReason::out_of_slots);
+    return {reason, stack};
+}
+
+void AddReviveOffer(SceneObject& contents, FailPanel& panel) {
+    SceneObject& offer = AddStack(contents, "Revive");
+    panel.m_ReviveButtons = offer;
+    AddBodyText(offer, "Caption", Sized({c_ContentWidth, 50}), "Open one more and keep going?", 40).m_Alpha = 0.75f;
+
+    const auto coins = AddButton(offer, "revive-coins", Sized(c_WideButton), c_Green);
+    coins.row.AddText("Play on");
+    coins.row.AddGap();
+    coins.row.AddIcon("coin");
+    panel.m_CostText = coins.row.AddText("");
+    panel.m_ReviveButtonCash = coins.widget;
+    panel.m_ReviveButtonRV = AddTextButton(offer, "revive-video", Sized(c_WideButton), c_Amber, "Play on", "video");
+}
+
+}  // namespace
+
+void AddFailPopup(SceneObject& root, UIManager& manager) {
+    const auto popup =
+        AddPopup<FailPanel>(root, "Fail", {.title = "Stuck!", .tone = c_Danger, .sortingOrder = Order::c_PopUps});
+    SceneObject& contents = AddContents(popup);
+    popup.panel.m_FailReasonPanelDatas = {
+        AddReason(contents, FailReason::out_of_slots, "lifebuoy", "Every dock is taken."),
+        AddReason(contents, FailReason::out_of_time, "clock", "Time has run out."),
+    };
+    AddReviveOffer(contents, popup.panel);
+    popup.panel.m_RetryButton = AddTextButton(contents, "retry", Sized(c_MediumButton), c_Blue, "Retry", "restart");
+    manager.m_FailPanel = popup.panel;
+}
+
+}  // namespace ScreenSections

@@ -1,0 +1,63 @@
+#include "scenes/screens/Pieces.h"
+
+#include "engine/ui/VerticalLayout.h"
+#include "widgets/animations/UIPulseAnimation.h"
+
+using namespace Skin;
+using Kestrune::UI::ButtonPanel;
+
+namespace ScreenSections {
+namespace {
+
+constexpr float c_Spacing = 26;
+constexpr float c_RoomForRibbon = 104;
+constexpr float c_BottomMargin = 56;
+constexpr float c_SubjectSize = 240;
+constexpr float c_SubjectRoom = 310;
+constexpr float c_MessageFontSize = 48;
+constexpr float c_MessageLineHeight = 64;
+
+}  // namespace
+
+SceneObject& AddStack(SceneObject& parent, std::string name) {
+    SceneObject& stack = AddBox(parent, std::move(name), Sized({c_ContentWidth, 0}));
+    stack.Add<VerticalLayout>().m_Spacing = c_Spacing;
+    return stack;
+}
+
+SceneObject& AddContents(const PopupFrame& popup) {
+    SceneObject& contents = AddStack(popup.body, "Contents");
+    VerticalLayout& layout = *contents.Get<VerticalLayout>();
+    layout.m_TopPadding = c_RoomForRibbon;
+    layout.m_BottomPadding = c_BottomMargin;
+    layout.m_Frame = Rect::Of(popup.body);
+    // Behind the ribbon, which a subject's rays would shine over.
+    contents.SetSiblingIndex(popup.body.Find("Ribbon")->SiblingIndex());
+    return contents;
+}
+
+Image& AddSubject(SceneObject& stack, const std::string& icon) {
+    return AddShowcase(AddBox(stack, "Subject", Sized(Vec2(c_SubjectRoom))), icon, Sized(Vec2(c_SubjectSize)));
+}
+
+Label& AddMessage(SceneObject& stack, std::string text, int lines) {
+    const Vec2 size{c_ContentWidth, c_MessageLineHeight * static_cast<float>(lines)};
+    return AddBodyText(stack, "Message", Sized(size), std::move(text), c_MessageFontSize);
+}
+
+ButtonPanel& AddCornerButton(SceneObject& parent, const std::string& name, Box box) {
+    SceneObject& object = AddBox(parent, "CornerButton", box);
+    auto& panel = object.Add<ButtonPanel>();
+    panel.m_Button = AddIconButton(object, name, Fill(), c_Blue, name);
+    return panel;
+}
+
+void Pulse(SceneObject& element, float scale, float seconds) {
+    auto& pulse = element.Add<UIPulseAnimation>();
+    pulse.m_AutoStart = true;
+    pulse.m_OverrideTargetScale = true;
+    pulse.m_TargetScale = scale;
+    pulse.m_PulseTime = seconds;
+}
+
+}  // namespace ScreenSections

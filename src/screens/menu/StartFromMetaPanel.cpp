@@ -1,0 +1,17 @@
+#include "screens/menu/StartFromMetaPanel.h"
+
+#include "engine/ui/Label.h"
+
+namespace Kestrune::UI {
+
+void StartFromMetaPanel::Initialize(int level, bool showNextBuildLevel, int nextBuildLevel) {
+    if (level != c_SameLevel) m_LastLevel = level;
+    m_StartLevelText->SetText(fmt::format("Level {}", m_LastLevel));
+
+    m_BuildLevelTransform->Object().SetActive(showNextBuildLevel);
+    if (showNextBuildLevel) {
+        m_BuildLevelText->SetText(fmt::format("Complete <color=#FFE575>Level {}</color> to Build", nextBuildLevel));
+    }
+}
+
+}  // namespace Kestrune::UI
