@@ -25,8 +25,7 @@ constexpr float c_ExtraBoatExitHeight = 2;
 }  // namespace
 
 void SlotsManager::AddContainer(Container& bus) {
-    // A level that is being replaced lasts to the end of the frame, and its boats are none of this quay's business.
-    if (bus.IsCompleted() || !bus.Object().IsUnder(LevelRoot())) return;
+    if (bus.IsCompleted()) return;  // The magnet emptied it while it waited.
     const Ref<Slot> slot = TakeSlot(bus, &SlotsManager::AddContainer);
     if (!slot) return;
     bus.SetBoatAndPassengersLayer(Layers::c_Default);
@@ -50,7 +49,6 @@ void SlotsManager::AddExtraPassengersContainer(Container& boat) {
 }
 
 void SlotsManager::ExitBus(Container& bus) {
-    if (!bus.Object().IsUnder(LevelRoot())) return;
     if (bus.m_Color == ItemColor::colorless) {
         Sink(bus);
     } else if (bus.m_Color == ItemColor::extraPassengers) {

@@ -99,6 +99,7 @@ struct LevelFile {
     std::vector<std::string> solution;
 
     /// All three throw a `LevelFileError` for a level that is not valid. `fileName` only goes into its message.
+    /// `path` is a resource path: "levels/001.json", or an absolute one.
     static LevelFile Read(const std::filesystem::path& path);
     static LevelFile Parse(std::string_view text, std::string_view fileName);
     /// The rules between elements. It takes each number to be in its own range, which `Parse` sees to.

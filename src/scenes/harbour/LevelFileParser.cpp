@@ -1,14 +1,10 @@
 #include <fmt/core.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-
+#include "engine/storage/Json.h"
+#include "engine/storage/Resources.h"
 #include "scenes/harbour/LevelFile.h"
 
 namespace {
-
-using Json = nlohmann::json;
 
 constexpr int c_LargestNumber = 1000;  // Far beyond any board, and far from overflowing a sum.
 constexpr float c_LongestDelay = 60;
@@ -50,14 +46,15 @@ public:
     }
 
     int Whole(int low, int high = c_LargestNumber) const {
-        if (!m_Json.is_number_integer() || !IsBetween(low, high)) {
+        const std::optional<int> number = AsInt(m_Json);
+        if (!number || *number < low || *number > high) {
             Refuse(fmt::format("must be a whole number from {} to {}", low, high));
         }
-        return m_Json.get<int>();
+        return *number;
     }
 
     float Real(float low, float high) const {
-        if (!m_Json.is_number() || !IsBetween(low, high))
+        if (!m_Json.is_number() || m_Json.get<double>() < low || m_Json.get<double>() > high)
             Refuse(fmt::format("must be a number from {} to {}", low, high));
         return m_Json.get<float>();
     }
@@ -73,10 +70,6 @@ public:
     }
 
 private:
-    bool IsBetween(double low, double high) const {
-        return m_Json.get<double>() >= low && m_Json.get<double>() <= high;
-    }
-
     const Json& m_Json;
     std::string_view m_FileName;
     std::string m_Path;
@@ -143,21 +136,15 @@ LevelFile::TutorialStep ReadTutorialStep(const Node& node) {
 
 Json ParseJson(std::string_view text, std::string_view fileName) {
     try {
-        return Json::parse(text);
-    } catch (const Json::exception& failure) {
-        throw LevelFileError(fileName, "the level", fmt::format("is not JSON: {}", failure.what()));
+        return ParseJsonObject(text);
+    } catch (const std::runtime_error& failure) {
+        throw LevelFileError(fileName, "the level", failure.what());
     }
 }
 
 }  // namespace
 
-LevelFile LevelFile::Read(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw LevelFileError(path.string(), "the file", "cannot be read");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.view(), path.string());
-}
+LevelFile LevelFile::Read(const std::filesystem::path& path) { return Parse(Resources::Read(path), path.string()); }
 
 LevelFile LevelFile::Parse(std::string_view text, std::string_view fileName) {
     const Json json = ParseJson(text, fileName);
