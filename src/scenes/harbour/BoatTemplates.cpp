@@ -46,7 +46,7 @@ Kind& AddContainer(SceneObject& root, const Models::Boat& model, float coolDown)
     return container;
 }
 
-HiddenItemBox& AddCover(const Models::Boat& model, int length) {
+HiddenItemBox& AddHiddenBox(const Models::Boat& model, int length) {
     const Models::Cover cover = Models::AddCover(model, length);
     auto& box = cover.object->Add<HiddenItemBox>();
     box.m_SkinnedMeshRenderer = cover.cloth;
@@ -76,7 +76,7 @@ void BuildBoat(SceneObject& root, BoatKind kind) {
     boat.m_VehicleAnimations = root.Get<VehicleAnimations>();
     boat.m_ModelParent = model.model;
     boat.m_AlignToWaves = model.waves->Get<WaveFollower>();
-    if (kind.hasCover) boat.m_HiddenItemBox = AddCover(model, kind.length);
+    if (kind.hasCover) boat.m_HiddenItemBox = AddHiddenBox(model, kind.length);
 }
 
 void BuildExtraBoat(SceneObject& root) {
