@@ -25,6 +25,16 @@ vec3 Highlight() {
 }
 #endif
 
+#ifdef RIMMED
+uniform vec3 u_ToEye;
+
+// The edge between the rim and the rest is about a pixel soft at any size.
+float RimShade() {
+    float facing = dot(normalize(v_NormalAndGloss.xyz), u_ToEye);
+    return mix(0.42, 1.0, clamp((facing - 0.51) / (fwidth(facing) + 0.02) + 0.5, 0.0, 1.0));
+}
+#endif
+
 #ifdef WATER
 uniform vec4 u_Shallow;
 uniform vec4 u_Deep;
@@ -55,6 +65,9 @@ void main() {
 
 #ifdef TEXTURED
     o_Color *= texture(u_Texture, v_Uv);
+#endif
+#ifdef RIMMED
+    o_Color.rgb *= RimShade();
 #endif
 #ifdef LIT
     o_Color.rgb += Highlight() * o_Color.a;

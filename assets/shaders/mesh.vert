@@ -1,4 +1,5 @@
 // Instanced meshes. A variant defines LIT, WATER, OUTLINE or none of them, and may add TEXTURED and BLENDED.
+// LIT may also add RIMMED.
 uniform mat4 u_ViewProjection;
 
 layout(location = 0) in vec3 a_Position;

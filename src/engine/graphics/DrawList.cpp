@@ -20,7 +20,7 @@ int PassOf(const Material& material) {
 
 auto DrawState(const Material& material) {
     return std::tie(material.shading, material.blending, material.texture, material.uvScroll, material.isOutlined,
-                    material.isTwoSided, material.drawOrder);
+                    material.hasDarkRim, material.isTwoSided, material.drawOrder);
 }
 
 }  // namespace

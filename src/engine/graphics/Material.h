@@ -23,6 +23,7 @@ struct Material {
     TexturePtr texture;
     Vec2 uvScroll{0, 0};      ///< Per second.
     bool isOutlined = false;  ///< By an `OutlineEffect`. The mesh should be closed, also from below.
+    bool hasDarkRim = false;  ///< Where a lit surface turns away: an outline for round things that costs no triangles.
     bool isTwoSided = false;
     /// Blended surfaces come after opaque ones: by rising order, then from far to near. Those of negative order (foam,
     /// shadows, wakes) are taken to lie flat and are not sorted by distance, which lets them be drawn together.

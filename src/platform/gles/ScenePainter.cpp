@@ -21,6 +21,7 @@ std::string VariantOf(const Material& material) {
     std::string variant = material.shading == Shading::Lit ? "LIT" : material.shading == Shading::Water ? "WATER" : "";
     if (material.texture && material.shading != Shading::Water) variant += " TEXTURED";
     if (material.blending != Blending::Opaque) variant += " BLENDED";
+    if (material.hasDarkRim && material.shading == Shading::Lit) variant += " RIMMED";
     return variant;
 }
 
@@ -89,6 +90,7 @@ void ScenePainter::SetLighting(const Camera& camera) {
     const Vec3 toSun = NormalizedOrZero(-lighting.sunDirection);
     m_Shader.Set("u_ToSun", toSun);
     m_Shader.Set("u_Halfway", NormalizedOrZero(toSun - camera.Object().Forward()));
+    m_Shader.Set("u_ToEye", -camera.Object().Forward());
     m_Shader.Set("u_Sun", lighting.sun);
     m_Shader.Set("u_Sky", lighting.sky);
     m_Shader.Set("u_Ground", lighting.ground);

@@ -12,7 +12,7 @@ namespace Models {
 /// The materials of one game colour.
 struct Paint {
     MaterialPtr primary;    ///< Glossy and outlined: hulls, crates, buoys.
-    MaterialPtr secondary;  ///< The same without the outline: passengers and small parts.
+    MaterialPtr secondary;  ///< With a dark rim in place of the outline: passengers and small parts.
     MaterialPtr textured;   ///< Pale and matt: what passengers of the colour stand on.
 };
 

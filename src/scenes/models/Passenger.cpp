@@ -6,23 +6,19 @@ namespace Models {
 
 namespace {
 
-constexpr float c_HeadRadius = 0.162f;
+constexpr float c_HeadRadius = 0.18f;
 
-/// There are hundreds of these, so it has no underside, and its shading is painted in. The dark line around it is a
-/// band turned inside out, at a third of the cost of a real outline.
+/// There are hundreds of these, so it has no underside, and its shadows are painted in.
 MeshPtr PegMesh(float neck) {
     const auto shade = [](float darkness) { return c_White.Darker(darkness); };
-    const Color line = shade(0.62f);
     MeshBuilder mesh;
-    mesh.Lathe(c_Zero, {{0.155f, 0, shade(0.2f)}, {0.14f, neck * 0.6f}, {0.06f, neck + 0.03f, shade(0.4f)}}, 8);
-    mesh.SetColor(line).Lathe(c_Zero, {{0.15f, neck * 0.8f}, {0.185f, 0.01f}, {0, 0.01f}}, 8).SetColor(c_White);
+    mesh.Lathe(c_Zero, {{0.17f, 0, shade(0.1f)}, {0.16f, neck * 0.55f}, {0.05f, neck + 0.02f, shade(0.3f)}}, 8);
 
-    const Frame head(mesh, {0, neck + c_HeadRadius * 0.75f, 0}, c_NoRotation, Vec3(c_HeadRadius));
-    mesh.Lathe(c_Zero, {{0.72f, -0.68f, shade(0.1f)}, {1, -0.1f}, {0.87f, 0.5f}, {0.5f, 0.87f}, {0, 1}}, 12);
-    mesh.SetColor(line).Lathe(c_Zero, {{1, 0.62f}, {1.15f, -0.05f}, {0.85f, -0.8f}}, 12);
+    const Frame head(mesh, {0, neck + c_HeadRadius * 0.7f, 0}, c_NoRotation, Vec3(c_HeadRadius));
+    mesh.Lathe(c_Zero, {{0.74f, -0.68f}, {1, -0.08f}, {0.86f, 0.52f}, {0.48f, 0.88f}, {0, 1}}, 12);
     mesh.SetColor(shade(0.85f));
     for (const float side : {-1.f, 1.f}) {
-        const Frame eye(mesh, c_Zero, Euler(-34, 25 * side, 0), {1.15f, 1.15f, 1});
+        const Frame eye(mesh, c_Zero, Euler(-36, 24 * side, 0), {1.05f, 1.05f, 1});
         mesh.Face({{0, 0.17f, 1}, {-0.11f, 0.06f, 1}, {-0.08f, -0.13f, 1}, {0.08f, -0.13f, 1}, {0.11f, 0.06f, 1}});
     }
     return mesh.Build();
