@@ -6,6 +6,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/base/Log.h"
+
 namespace System {
 
 std::filesystem::path DataFolder(const std::string& gameName) {
@@ -21,6 +23,10 @@ WallTime LocalTime() {
     localtime_r(&seconds, &local);
     return WallTime(std::chrono::floor<WallTime::duration>(now.time_since_epoch()) +
                     std::chrono::seconds(local.tm_gmtoff));
+}
+
+void OpenUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open {}: {}", url, SDL_GetError());
 }
 
 }  // namespace System

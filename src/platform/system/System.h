@@ -15,4 +15,7 @@ std::filesystem::path DataFolder(const std::string& gameName);
 /// The date and time that the user's clock shows.
 WallTime LocalTime();
 
+/// Shows an address in the user's browser.
+void OpenUrl(const std::string& url);
+
 }  // namespace System
