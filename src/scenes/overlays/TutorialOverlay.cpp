@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Raycaster.h"
 #include "scenes/Palette.h"
 #include "scenes/overlays/Overlays.h"
 #include "scenes/skin/Elements.h"
@@ -31,14 +32,17 @@ SceneObject& AddCircle(SceneObject& parent) {
     return ring.Object();
 }
 
+/// Below the board, over the power-up bar, whose buttons can't be pressed through it.
 Label& AddMessage(SceneObject& parent) {
-    Label& text = AddBodyText(parent, "Message", FromBottom(450, {820, 124}), "", 52);
+    Label& text = AddBodyText(parent, "Message", FromBottom(220, {860, 150}), "", 52);
 
     // The card is a child, to come and go with the text, and needs a lower order to lie behind it.
-    SceneObject& card = AddBox(text.Object(), "Card", Fill({-44, -24}));
+    SceneObject& card = AddBox(text.Object(), "Card", Fill({-44, -29}));
     Canvas::AddNested(card, c_SortingOrder - 1);
+    card.Add<Raycaster>();
     AddPlate(card, "Shadow", Fill({0, 0}, {0, -14}), Palette::c_Ink.WithAlpha(0.3f), 48).m_Softness = 24;
     Image& paper = AddPlate(card, "Paper", Fill(), c_Cream.top, 48);
+    paper.m_TakesTouches = true;
     paper.m_BottomColor = c_Cream.bottom;
     paper.m_BorderWidth = c_InkLine;
     paper.m_BorderColor = Palette::c_Ink;
