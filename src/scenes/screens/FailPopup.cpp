@@ -23,9 +23,7 @@ void AddReviveOffer(SceneObject& contents, FailPanel& panel) {
 
     const auto coins = AddButton(offer, "revive-coins", Sized(c_WideButton), c_Green);
     coins.row.AddText("Play on");
-    coins.row.AddGap();
-    coins.row.AddIcon("coin");
-    panel.m_CostText = coins.row.AddText("");
+    panel.m_CostText = AddPrice(coins);
     panel.m_ReviveButtonCash = coins.widget;
     panel.m_ReviveButtonRV = AddTextButton(offer, "revive-video", Sized(c_WideButton), c_Amber, "Play on", "video");
 }

@@ -60,9 +60,7 @@ void AddRefillButtons(SceneObject& contents, LivesRefillPanel& panel) {
     const auto coins = AddButton(contents, "buy", Sized(c_WideButton), c_Green);
     coins.row.AddIcon("heart");
     panel.m_RefillLivesAmountTexts = {coins.row.AddText("")};
-    coins.row.AddGap();
-    coins.row.AddIcon("coin");
-    panel.m_RefillLivesCostText = coins.row.AddText("");
+    panel.m_RefillLivesCostText = AddPrice(coins);
     panel.m_RefillButton_Currency = coins.widget;
 
     panel.m_RefillButton_RV = AddTextButton(contents, "buy-video", Sized(c_WideButton), c_Amber, "One life", "video");

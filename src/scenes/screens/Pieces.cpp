@@ -10,7 +10,7 @@ namespace ScreenSections {
 namespace {
 
 constexpr float c_Spacing = 26;
-constexpr float c_RoomForRibbon = 104;
+constexpr float c_RoomForRibbon = 122;
 constexpr float c_BottomMargin = 56;
 constexpr float c_SubjectSize = 240;
 constexpr float c_SubjectRoom = 310;
@@ -43,6 +43,20 @@ Image& AddSubject(SceneObject& stack, const std::string& icon) {
 Label& AddMessage(SceneObject& stack, std::string text, int lines) {
     const Vec2 size{c_ContentWidth, c_MessageLineHeight * static_cast<float>(lines)};
     return AddBodyText(stack, "Message", Sized(size), std::move(text), c_MessageFontSize);
+}
+
+Label& AddPrice(const ButtonParts& button) {
+    constexpr Vec2 c_TagSize{250, 100};
+    constexpr float c_Inset = 22;
+    constexpr float c_Taken = c_TagSize.x + c_Inset;
+    Rect& caption = Rect::Of(button.row.Object());
+    caption.SetWidth(caption.Size().x - c_Taken).SetAnchoredPosition({-c_Taken / 2, 0});
+
+    // On paper, because red can't be read on green.
+    const Box place = At(Anchor::c_Right, {-c_Inset - c_TagSize.x / 2, 0}, c_TagSize);
+    const Row tag(AddWell(button.face, "Price", place), "Row", Fill({16, -12}));
+    tag.AddIcon("coin", 0.9f);
+    return tag.AddText("", 1.05f);
 }
 
 ButtonPanel& AddCornerButton(SceneObject& parent, const std::string& name, Box box) {

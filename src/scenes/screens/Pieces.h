@@ -23,6 +23,9 @@ Image& AddSubject(SceneObject& stack, const std::string& icon);
 /// For a stack: a popup's message, with room for so many lines.
 Label& AddMessage(SceneObject& stack, std::string text, int lines = 2);
 
+/// Sets a price tag into the right of a wide button, and keeps the button's row to the left. Returns the amount.
+Label& AddPrice(const Skin::ButtonParts& button);
+
 /// A panel that is all one square button, which wears the icon of its name.
 Kestrune::UI::ButtonPanel& AddCornerButton(SceneObject& parent, const std::string& name, Skin::Box box);
 /// Makes an element breathe, to draw the eye.

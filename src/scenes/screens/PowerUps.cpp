@@ -61,7 +61,7 @@ std::vector<PowerUpDesign> Designs() {
          .icon = "magnet",
          .flyingIcon = Effects::FlyingMagnet(),
          .title = "Magnet",
-         .effect = "Pulls passengers from the sea into the boats at the quay.",
+         .effect = "Pulls matching passengers onto the boats at the quay.",
          .firstUseHint = "Dock a boat, then tap the magnet!",
          .armedHint = ""},
     };
@@ -84,7 +84,7 @@ PowerUpButton& AddBarButton(SceneObject& holder, const PowerUpDesign& design, Ra
 
     SceneObject& badge = AddBadge(parts.face, "Badge", At(Anchor::c_BottomRight, {-10, 6}, c_BadgeSize), c_Danger);
     button.m_CountObj = badge;
-    button.m_CountText = AddLabel(badge, "Count", Fill({9, 0}, {0, 2}), "0", 44);
+    button.m_CountText = AddLabel(badge, "Count", Fill({9, 0}, {0, 2}), "", 44);
     button.m_PurchaseObj = AddBadge(badge, "More", Fill(), c_Green);
     AddIcon(*button.m_PurchaseObj, "plus", Fill({12, 12}));
 
@@ -122,9 +122,7 @@ PowerUpPurchasePopUp& AddPurchasePopup(SceneObject& root, const PowerUpDesign& d
 
     const auto buy = AddButton(contents, "buy", Sized(c_WideButton), c_Green);
     buy.row.AddText("Buy");
-    buy.row.AddGap();
-    buy.row.AddIcon("coin");
-    popup.panel.m_CostText = buy.row.AddText("");
+    popup.panel.m_CostText = AddPrice(buy);
     popup.panel.m_Button = buy.widget;
     popup.panel.m_RVButton = AddTextButton(contents, "buy-video", Sized(c_WideButton), c_Amber, "Free", "video");
     return popup.panel;
@@ -146,7 +144,7 @@ PowerUpGuideUI& AddOnboarding(SceneObject& guides, const PowerUpDesign& design, 
 
     SceneObject& note = AddSlab(guide.Object(), "Note", At({design.side * -360, 0}, {480, 190}), c_Cream);
     AddBodyText(note, "Hint", Fill({30, 14}), design.firstUseHint, 48);
-    Pulse(AddIcon(guide.Object(), "ring", At({0, 0}, {250, 250})).Object(), 1.12f, 0.5f);
+    Pulse(AddIcon(guide.Object(), "ring", At({0, 0}, {236, 236})).Object(), 1.12f, 0.5f);
     SceneObject& arrow = AddIcon(guide.Object(), "arrow-down", At({0, 170}, {110, 110})).Object();
     Pulse(arrow, 1.2f, 0.5f);
     return guide;
@@ -197,7 +195,7 @@ void AddPowerUps(SceneObject& root, SceneObject& hud, UIManager& manager) {
 
     auto& panel = bar.Add<PowerUpsPanel>();
     panel.m_NoBoatsWarning = AddWarning(guides, "NoBoats", "Bring a boat to the quay first");
-    panel.m_NoPassengersWarning = AddWarning(guides, "NoPassengers", "No matching passengers at sea");
+    panel.m_NoPassengersWarning = AddWarning(guides, "NoPassengers", "No matching passengers to pull");
     manager.m_PowerUpsPanel = panel;
 }
 

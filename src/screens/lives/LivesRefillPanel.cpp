@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Label.h"
-#include "screens/PriceColor.h"
+#include "screens/PriceLabel.h"
 #include "screens/TapFeedback.h"
 #include "screens/lives/LifeIcon.h"
 #include "screens/lives/LivesAmount.h"
@@ -80,7 +80,7 @@ void LivesRefillPanel::ShowOffers(int missingLives) {
     m_FreeRefillLeftText->SetText(std::to_string(freeLives));
     for (const Ref<Label>& label : m_RefillLivesAmountTexts) label->SetText(fmt::format("+{}", missingLives));
     m_RefillLivesCostText->SetText(std::to_string(cost));
-    m_RefillLivesCostText->m_Color = PriceColor(m_IsAffordable);
+    ShowAffordability(*m_RefillLivesCostText, m_IsAffordable);
 }
 
 void LivesRefillPanel::OnTimeToNextLifeChanged(const std::string& remainingTime) {

@@ -1,7 +1,7 @@
 #include "screens/panels/FailPanel.h"
 
 #include "engine/ui/Label.h"
-#include "screens/PriceColor.h"
+#include "screens/PriceLabel.h"
 
 namespace Kestrune::UI {
 
@@ -16,7 +16,7 @@ void FailPanel::InitializeRevivePanel(bool canRevive, int /*availableRevives*/, 
         m_ReviveCost = reviveCost;
         m_IsAffordable = currentCurrency >= reviveCost;
         m_CostText->SetText(reviveCost == 0 ? "Free" : std::to_string(reviveCost));
-        m_CostText->m_Color = PriceColor(m_IsAffordable);
+        ShowAffordability(*m_CostText, m_IsAffordable);
     }
     m_ReviveButtons->SetActive(canRevive);
     m_ReviveButtonCash->SetActive(canRevive);

@@ -2,7 +2,7 @@
 
 #include "core/data/GameData.h"
 #include "engine/ui/Label.h"
-#include "screens/PriceColor.h"
+#include "screens/PriceLabel.h"
 #include "screens/TapFeedback.h"
 #include "screens/powerups/PowerUpUI.h"
 #include "services/ads/VelmoraAds.h"
@@ -33,7 +33,7 @@ void PowerUpPurchasePopUp::UpdateAffordability() {
     m_Button->SetActive(true);
     m_RVButton->SetActive(offersVideo);
     if (offersVideo) m_RVButton->SetInteractibility(true);
-    m_CostText->m_Color = PriceColor(m_IsAffordable);
+    ShowAffordability(*m_CostText, m_IsAffordable);
 }
 
 void PowerUpPurchasePopUp::OnClick() {
