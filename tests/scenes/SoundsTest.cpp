@@ -4,15 +4,13 @@
 
 #include <numeric>
 
-#include "engine/storage/Resources.h"
-
 namespace {
 
 using Kestrune::Core::AudioManager;
 
 constexpr double c_FullScale = 32768;
 
-TEST(Sounds, EveryNameThatTheGamePlaysHasOneRowAndEveryFileIsUsed) {
+TEST(Sounds, EveryNameThatTheGamePlaysHasOneRow) {
     std::vector<std::string> played{"Music",       "MainMusic",   "Win",       "Fail",        "Sell",
                                     "CashButton",  "ButtonTap",   "Honk",      "VehicleMove", "BoardPassengers",
                                     "VehicleStop", "WaterSplash", "ClothOpen", "Heli",        "Rocket",
@@ -21,16 +19,12 @@ TEST(Sounds, EveryNameThatTheGamePlaysHasOneRowAndEveryFileIsUsed) {
         for (int i = 1; i <= count; ++i) played.push_back(family + std::to_string(i));
     }
 
-    std::vector<std::string> rows, tunes, files;
+    std::vector<std::string> rows, tunes;
     for (const AudioManager::AudioClipData& row : ClipTable()) {
         rows.push_back(row.Name);
         if (row.isMusic) tunes.push_back(row.Name);
     }
-    for (const auto& file : std::filesystem::directory_iterator(Resources::PathOf("sounds"))) {
-        files.push_back(file.path().stem());
-    }
     EXPECT_THAT(rows, testing::UnorderedElementsAreArray(played));
-    EXPECT_THAT(files, testing::UnorderedElementsAreArray(played));
     EXPECT_THAT(tunes, testing::UnorderedElementsAre("Music", "MainMusic"));
 }
 

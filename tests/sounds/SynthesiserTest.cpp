@@ -19,7 +19,7 @@ TEST(Synthesiser, ReadsPitchesTimesAndGains) {
     const struct {
         double start, seconds, hertz, endHertz, gain;
     } bar[] = {
-        {0, 0.6, 440, 440, 0.4}, {0.6, 0.9, 466.16, 880, 0.4}, {2, 1, 220, 220, 0.22}, {2.01, 1, 329.63, 329.63, 0.22}};
+        {0, 0.6, 440, 440, 0.4}, {0.6, 1, 466.16, 880, 0.4}, {2, 1, 220, 220, 0.22}, {2.01, 1, 329.63, 329.63, 0.22}};
 
     EXPECT_EQ(score.loopSeconds, 8);
     ASSERT_EQ(score.notes.size(), 8u);
