@@ -7,14 +7,14 @@
 #include "scenes/models/Kit.h"
 #include "scenes/models/MeshCache.h"
 #include "scenes/models/Quay.h"
-#include "scenes/models/Town.h"
+#include "scenes/models/Seascape.h"
 
 using namespace Models;
 
 namespace {
 
 constexpr int c_StretchesEachSide = 3;
-constexpr int c_TownLean = 20;
+constexpr TownPlan c_LevelTown{.streets = 5, .lean = 20};
 constexpr float c_SeaReach = 90;
 
 Environment Daylight(const HarbourLayout& layout) {
@@ -85,7 +85,7 @@ void AddTerraces(SceneObject& parent, const HarbourLayout& layout, TimeOfDay tim
     }
 }
 
-SceneObject& AddLand(SceneObject& parent, const HarbourLayout& layout, int townLean, TimeOfDay time) {
+SceneObject& AddLand(SceneObject& parent, const HarbourLayout& layout, TownPlan town, TimeOfDay time) {
     const bool isDay = time == TimeOfDay::Day;
     SceneObject& land = parent.AddChild(isDay ? "Day" : "Dusk");
     land.SetActive(isDay);
@@ -93,7 +93,7 @@ SceneObject& AddLand(SceneObject& parent, const HarbourLayout& layout, int townL
     for (int i = -c_StretchesEachSide; i <= c_StretchesEachSide; ++i) {
         SceneObject& stretch = AddPoint(land, "Stretch", layout.quay + c_Right * (i * c_StretchWidth));
         AddPromenade(stretch, time);
-        AddTown(AddPoint(stretch, "Town", {0, c_QuayHeight, layout.promenadeDepth}), i + c_StretchesEachSide, townLean,
+        AddTown(AddPoint(stretch, "Town", {0, c_QuayHeight, layout.promenadeDepth}), i + c_StretchesEachSide, town,
                 time);
     }
     AddTerraces(land, layout, time);
@@ -102,7 +102,7 @@ SceneObject& AddLand(SceneObject& parent, const HarbourLayout& layout, int townL
 
 }  // namespace
 
-HarbourScenery AddShore(SceneObject& root, const HarbourLayout& layout, int townLean) {
+HarbourScenery AddShore(SceneObject& root, const HarbourLayout& layout, TownPlan town) {
     static const MeshPtr s_Sea = SeaMesh();
     static const MaterialPtr s_Water = MakeMaterial({.shading = Shading::Water});
 
@@ -113,7 +113,7 @@ HarbourScenery AddShore(SceneObject& root, const HarbourLayout& layout, int town
         AddJetty(AddPoint(shore, "Jetty", layout.quay + c_Right * ((i - berths / 2.f) * c_BerthWidth)));
     }
 
-    return {&AddLand(shore, layout, townLean, TimeOfDay::Day), &AddLand(shore, layout, townLean, TimeOfDay::Dusk)};
+    return {&AddLand(shore, layout, town, TimeOfDay::Day), &AddLand(shore, layout, town, TimeOfDay::Dusk)};
 }
 
 HarbourScenery AddHarbourScenery(SceneObject& root, const HarbourLayout& layout) {
@@ -126,5 +126,5 @@ HarbourScenery AddHarbourScenery(SceneObject& root, const HarbourLayout& layout)
     const float side = std::max(layout.boardSize.x / 2.f, 5.f) + 7;
     AddLighthouse(AddPoint(root, "Lighthouse", {layout.quay.x - side, 0, layout.boardSize.y * 0.6f}));
     AddIsland(AddPoint(root, "Island", {layout.quay.x + side, 0, layout.boardSize.y * 0.2f}));
-    return AddShore(root, layout, c_TownLean);
+    return AddShore(root, layout, c_LevelTown);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
+#include "scenes/models/Town.h"
 
 class SceneObject;
 struct HarbourLayout;
@@ -11,8 +12,8 @@ struct HarbourScenery {
     Ref<SceneObject> dusk;  ///< and activates this.
 };
 
-/// The sea, the jetties, the promenade and the town, which leans back by `townLean` degrees.
-HarbourScenery AddShore(SceneObject& root, const HarbourLayout& layout, int townLean);
+/// The sea, the jetties, the promenade and the town.
+HarbourScenery AddShore(SceneObject& root, const HarbourLayout& layout, Models::TownPlan town);
 
 /// All of a level that the game never touches: the shore, the board's marking and the islands beside it.
 HarbourScenery AddHarbourScenery(SceneObject& root, const HarbourLayout& layout);

@@ -8,7 +8,7 @@
 #include "scenes/models/Kit.h"
 #include "scenes/models/Passenger.h"
 #include "scenes/models/Quay.h"
-#include "scenes/models/Town.h"
+#include "scenes/models/Seascape.h"
 
 using namespace Models;
 using namespace Palette;
@@ -65,8 +65,8 @@ void Circle(SceneObject& object, Vec2 radii, float seconds, float headStart) {
 }
 
 void AddCamera(SceneObject& root, Vec3 target) {
-    const Quat rotation = Euler(40, -14, 0);
-    SceneObject& object = AddPoint(root, "Menu camera", target - rotation * c_Forward * 40.f);
+    const Quat rotation = Euler(33, 0, 0);
+    SceneObject& object = AddPoint(root, "Menu camera", target - rotation * c_Forward * 46.f);
     object.SetLocalRotation(rotation);
     Camera& camera = object.Add<Camera>();
     camera.m_IsMain = false;
@@ -84,25 +84,28 @@ void AddCamera(SceneObject& root, Vec3 target) {
 Template MenuBackdropTemplate() {
     return Template("Menu backdrop", [](SceneObject& root) {
         HarbourLayout layout({1, 1}, 5, 0);
-        layout.promenadeDepth = 2.2f;
-        AddShore(root, layout, 0);
+        layout.promenadeDepth = 2;
+        AddShore(root, layout, {.streets = 1, .lean = 0});
+        AddSkyline(AddPoint(root, "Skyline", layout.quay + Vec3(0, c_QuayHeight, layout.promenadeDepth + 2.4f)));
         AddCrowd(root, layout.quay);
-        AddCamera(root, layout.quay + Vec3(0, 0, -3.2f));
+        AddCamera(root, layout.quay + Vec3(0, 0, 0.2f));
 
         AddPleasureBoat(root, layout.slots[0], 180, 3, c_Pink, 4);
         AddPleasureBoat(root, layout.slots[1], 180, 4, c_Blue, 7);
         AddPleasureBoat(root, layout.slots[3], 180, 2, c_Green, 3);
         AddPleasureBoat(root, layout.slots[4], 180, 3, c_Orange, 5);
-        AddPleasureBoat(root, layout.quay + Vec3(-0.9f, 0, -6.6f), 125, 3, Palette::c_Red, 6);
-        SceneObject& cruiser = AddPleasureBoat(root, layout.quay + Vec3(-0.2f, 0, -10.6f), 0, 2, c_Yellow, 4);
+        AddPleasureBoat(root, layout.quay + Vec3(-4.2f, 0, -6.6f), 150, 2, Palette::c_Red, 4);
+        SceneObject& cruiser = AddPleasureBoat(root, layout.quay + Vec3(-0.9f, 0, -7.4f), 0, 2, c_Yellow, 4);
         cruiser.GetInTree<ParticleSystem>()->m_Lifetime = {1.2f, 2.2f};
-        Circle(cruiser, {2.4f, 1.9f}, 14, 0.1f);
+        Circle(cruiser, {1.9f, 2}, 14, 0);
         for (const float lag : {0.f, 0.12f, 0.55f}) {
-            SceneObject& gull = AddPoint(root, "Gull", layout.quay + Vec3(2.5f, 4.4f + lag, -12 + 2 * lag));
+            SceneObject& gull = AddPoint(root, "Gull", layout.quay + Vec3(0, 5 + lag, 0));
             AddGull(gull);
-            Circle(gull, Vec2(2.4f + 2 * lag), 13, lag + 0.3f);
+            Circle(gull, {4.5f + 2 * lag, 2}, 17, lag + 0.3f);
         }
-        AddLighthouse(AddPoint(root, "Lighthouse", layout.quay + Vec3(4.3f, 0, -7.4f)));
+        SceneObject& lighthouse = AddPoint(root, "Lighthouse", layout.quay + Vec3(3.9f, 0, -9.1f));
+        lighthouse.SetLocalScale(0.85f);
+        AddLighthouse(lighthouse);
         AddIsland(AddPoint(root, "Island", layout.quay + Vec3(-9.5f, 0, -8)));
     });
 }

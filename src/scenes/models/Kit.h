@@ -20,6 +20,7 @@ inline constexpr Color c_Rope = Color::Hex(0xFBEBC4);
 inline constexpr Color c_Sand = Color::Hex(0xF9E0A2);
 inline constexpr Color c_WetSand = Color::Hex(0xE6C27E);
 inline constexpr Color c_Stone = Color::Hex(0x93A1B8);
+inline constexpr Color c_Grass = Color::Hex(0x9ED46E);
 inline constexpr Color c_Leaf = Color::Hex(0x4DB85A);
 inline constexpr Color c_Coral = Color::Hex(0xF2604F);
 inline constexpr Color c_Gold = Color::Hex(0xFFC93A);

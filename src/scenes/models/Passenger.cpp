@@ -8,6 +8,16 @@ namespace {
 
 constexpr float c_HeadRadius = 0.18f;
 
+/// A passenger who sits at the very origin of a boat has no seat and is below deck. The ferry stows a hundred there.
+class SeatedRenderer : public MeshRenderer {
+public:
+    using MeshRenderer::MeshRenderer;
+
+    void AddTo(DrawList& list) const override {
+        if (Object().Parent()->LocalPosition() != c_Zero) MeshRenderer::AddTo(list);
+    }
+};
+
 /// There are hundreds of these, so it has no underside, and its shadows are painted in.
 MeshPtr PegMesh(float neck) {
     const auto shade = [](float darkness) { return c_White.Darker(darkness); };
@@ -38,7 +48,7 @@ Passenger AddPassenger(SceneObject& root) {
     static const MeshPtr s_Shadow = ShadowMesh();
 
     MeshRenderer& standing = AddPart(root, "Standing", s_Standing, {Glossy()});
-    MeshRenderer& sitting = AddPart(root, "Sitting", s_Sitting, {Glossy()});
+    MeshRenderer& sitting = root.AddChild("Sitting").Add<SeatedRenderer>(s_Sitting, Glossy());
     SceneObject& shadow = AddPart(root, "Shadow", s_Shadow, {Decal()}).Object();
     standing.Object().SetActive(false);
     shadow.SetActive(false);

@@ -8,7 +8,7 @@ namespace Models {
 
 namespace {
 
-constexpr float c_JettyWidth = 0.4f;
+constexpr float c_JettyWidth = 0.38f;
 constexpr float c_JettyHeight = 0.3f;
 constexpr float c_PostInset = 0.16f;
 

@@ -8,7 +8,7 @@ class SceneObject;
 namespace Models {
 
 inline constexpr float c_QuayHeight = 0.45f;
-inline constexpr float c_BerthWidth = 1.6f;  ///< From the middle of one jetty to the next.
+inline constexpr float c_BerthWidth = 1.52f;  ///< From the middle of one jetty to the next.
 inline constexpr float c_BerthLength = 4;
 inline constexpr Vec2 c_QueueGap{0.365f, 0.39f};
 inline constexpr float c_MatMargin = 0.06f;  ///< Around the spots of a queue.

@@ -14,13 +14,13 @@ namespace {
 enum TownSlot { c_Solid, c_Shadows, c_Windows, c_Glow };
 
 constexpr float c_Half = c_StretchWidth / 2;
-constexpr int c_Streets = 5;
+
 constexpr float c_StreetDepth = 3.1f;
 constexpr Color c_Shade = c_LandShade.WithAlpha(0.2f);
 constexpr Color c_Gloom = Color::Hex(0xA79ACB);  // Multiplies the land at dusk.
 constexpr Color c_Paving = Color::Hex(0xF1E6D2);
 constexpr Color c_Coping = Color::Hex(0xC9B79C);
-constexpr Color c_Grass = Color::Hex(0x9ED46E);
+
 constexpr Color c_Lamplight = Color::Hex(0xFFD978);
 constexpr Color c_Walls[] = {Color::Hex(0xFFF8EA), Color::Hex(0xFFD9C2), Color::Hex(0xCFEAF5),
                              Color::Hex(0xFFF0B8), Color::Hex(0xFBD5DE), Color::Hex(0xD5F0D8)};
@@ -242,66 +242,6 @@ std::vector<MaterialPtr> MaterialsAt(TimeOfDay time) {
     return time == TimeOfDay::Day ? s_Day : s_Dusk;
 }
 
-void Lighthouse(MeshBuilder& mesh) {
-    constexpr int bands = 5;
-    constexpr float top = 2.7f;
-    for (int band = 0; band < bands; ++band) {
-        const auto at = [](float t) { return MeshBuilder::Step{Lerp(0.62f, 0.38f, t / bands), top * t / bands}; };
-        mesh.SetColor(band % 2 ? c_White : c_Coral).Lathe(c_Zero, {at(band), at(band + 1)});
-    }
-    mesh.SetColor(c_White).Cylinder(c_Up * top, c_Up * (top + 0.14f), 0.5f, 0.58f, 16);
-    mesh.SetColor(c_Lamplight).Cylinder(c_Up * top, c_Up * (top + 0.7f), 0.3f, 0.3f, 12);
-    mesh.SetColor(c_Coral).Cylinder(c_Up * (top + 0.7f), c_Up * (top + 1.15f), 0.44f, 0, 16);
-    mesh.SetColor(c_Gold).Sphere(c_Up * (top + 1.17f), Vec3(0.08f), 8);
-    mesh.SetColor(c_Slate)
-        .RoundedBox({0, 0.22f, -0.55f}, {0.3f, 0.56f, 0.2f}, 0.09f)
-        .Sphere({0, 1.9f, -0.42f}, {0.09f, 0.13f, 0.06f}, 8);
-}
-
-MeshPtr IslandMesh(bool hasLighthouse) {
-    const Outline shore = PebbleOutline({1.9f, 1.5f}, hasLighthouse ? 3 : 6, 28);
-    MeshBuilder mesh;
-    Sandbank(mesh, shore);
-    mesh.SetColor(c_Grass).Solid(PebbleOutline({1.25f, 0.95f}, 1, 20),
-                                 {{0, c_SandbankHeight, c_Grass.Darker(0.2f)}, {-0.1f, 0.26f}});
-    Boulder(mesh, {1.35f, 0, -0.75f}, {0.9f, 0.6f, 0.8f}, 5);
-    Boulder(mesh, {0.8f, 0, -1.15f}, {0.5f, 0.35f, 0.5f}, 6);
-    Bush(mesh, {-0.55f, 0.24f, -0.5f}, 0.45f);
-    Palm(mesh, {-0.85f, 0.2f, 0.1f}, 1.5f, -80);
-    if (hasLighthouse) {
-        const Frame tower(mesh, {0.3f, 0.24f, 0.15f});
-        Lighthouse(mesh);
-    } else {
-        Palm(mesh, {0.3f, 0.2f, 0.1f}, 1.9f, 70);
-    }
-    Shallows(mesh.SetSlot(1), shore);
-    return mesh.Build();
-}
-
-MeshPtr GullMesh() {
-    MeshBuilder mesh;
-    mesh.Sphere(c_Zero, {0.1f, 0.09f, 0.26f}, 8)
-        .Sphere({0, 0.05f, 0.24f}, Vec3(0.08f), 8)
-        .Sphere({0, 0, -0.27f}, {0.1f, 0.02f, 0.12f}, 6);
-    return mesh.SetColor(c_Gold).Cylinder({0, 0.05f, 0.3f}, {0, 0.03f, 0.43f}, 0.035f, 0, 5).Build();
-}
-
-/// Scaling its height beats the wings.
-MeshPtr WingsMesh() {
-    const auto rib = [](float x, float y, float front, float back, Color color) {
-        return MeshBuilder::Row{{{x, y, front}, {x, y, back}}, color};
-    };
-    return MeshBuilder()
-        .Loft({rib(-0.72f, 0.2f, -0.08f, -0.12f, c_Slate), rib(-0.55f, 0.2f, 0.06f, -0.1f, c_White),
-               rib(-0.33f, 0.18f, 0.16f, -0.06f, c_White), rib(0, 0, 0.1f, -0.1f, c_White),
-               rib(0.33f, 0.18f, 0.16f, -0.06f, c_White), rib(0.55f, 0.2f, 0.06f, -0.1f, c_White),
-               rib(0.72f, 0.2f, -0.08f, -0.12f, c_Slate)},
-              false)
-        .Build();
-}
-
-MeshCache s_Islands(IslandMesh);
-
 }  // namespace
 
 void AddPromenade(SceneObject& root, TimeOfDay time) {
@@ -318,27 +258,14 @@ void AddTerrace(SceneObject& root, int variant, TimeOfDay time) {
     root.Add<MeshRenderer>(s_Terraces(variant % 3), MaterialsAt(time));
 }
 
-void AddTown(SceneObject& root, int variant, int lean, TimeOfDay time) {
+void AddTown(SceneObject& root, int variant, TownPlan plan, TimeOfDay time) {
     static const MeshPtr s_Ground = GroundMesh();
     static MeshCache s_Streets(StreetMesh);
     root.Add<MeshRenderer>(s_Ground, MaterialsAt(time));
-    for (int row = 0; row < c_Streets; ++row) {
+    for (int row = 0; row < plan.streets; ++row) {
         const Vec3 place(row % 2 * c_StretchWidth / 8, 0, row * c_StreetDepth);
-        AddPart(root, "Street", s_Streets((variant + row) % 3, lean), MaterialsAt(time), place);
+        AddPart(root, "Street", s_Streets((variant + row) % 3, plan.lean), MaterialsAt(time), place);
     }
 }
-
-void AddGull(SceneObject& root) {
-    static const MeshPtr s_Gull = GullMesh();
-    static const MeshPtr s_Wings = WingsMesh();
-    root.Add<MeshRenderer>(s_Gull, Matt());
-    AddLoop(AddPart(root, "Wings", s_Wings, {Matt()}).Object(), 0.9f, [](SceneObject& wings, float t) {
-        wings.SetLocalScale({1, 0.9f + 0.8f * Swing(t), 1});
-    });
-}
-
-void AddIsland(SceneObject& root) { root.Add<MeshRenderer>(s_Islands(false), std::vector{Matt(), Decal()}); }
-
-void AddLighthouse(SceneObject& root) { root.Add<MeshRenderer>(s_Islands(true), std::vector{Matt(), Decal()}); }
 
 }  // namespace Models
