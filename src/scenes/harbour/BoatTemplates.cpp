@@ -50,7 +50,7 @@ HiddenItemBox& AddHiddenBox(const Models::Boat& model, int length) {
     const Models::Cover cover = Models::AddCover(model, length);
     auto& box = cover.object->Add<HiddenItemBox>();
     box.m_SkinnedMeshRenderer = cover.cloth;
-    box.m_OpenCurve = Ease::OutCubic;
+    box.m_OpenCurve = {{0, 0}, {0.55f, 0.1f, 0.8f}, {1, 1}};  // Slow until the boat beneath begins to rise.
     box.m_CloseCurve = Ease::OutQuad;
     box.m_Canvas = cover.sign->Add<CanvasGroup>();
     return box;
@@ -60,6 +60,7 @@ void BuildBoat(SceneObject& root, BoatKind kind) {
     const Models::Boat model = Models::AddBoat(root, kind.length);
     if (kind.isColorless) {
         AddContainer<ContainerColorless>(root, model, c_SinkingSeconds).SwapColor(ItemColor::colorless);
+        Models::AddSinkingBubbles(root, kind.length);
     } else {
         AddContainer<Container>(root, model, c_BackingOutSeconds);
     }

@@ -64,8 +64,8 @@ MeshPtr RocketMesh() {
 MeshPtr BuoyMesh() {
     MeshBuilder mesh;
     mesh.Lathe(c_Zero, {{0.38f, -0.06f, c_White.Darker(0.3f)}, {0.44f, 0.07f}, {0.41f, 0.15f}, {0.33f, 0.17f}}, 16);
-    mesh.SetSlot(1).SetColor(Palette::c_Paper).Lathe(c_Zero, {{0.34f, 0.17f}, {0, 0.17f}}, 16);
-    Waterline(mesh.SetSlot(2), EllipseOutline(Vec2(0.4f), 16));
+    mesh.SetColor(c_White.Darker(0.35f)).Lathe(c_Zero, {{0.34f, 0.17f}, {0, 0.17f}}, 16);
+    Waterline(mesh.SetSlot(1), EllipseOutline(Vec2(0.4f), 16));
     return mesh.Build();
 }
 
@@ -159,7 +159,7 @@ void AddCrateBurst(SceneObject& root) {
 KeyBuoy AddKeyBuoy(SceneObject& root) {
     static const MeshPtr s_Buoy = BuoyMesh();
     static const MeshPtr s_Rocket = RocketMesh();
-    MeshRenderer& buoy = AddPart(root, "Buoy", s_Buoy, {Outlined(), Matt(), Decal()});
+    MeshRenderer& buoy = AddPart(root, "Buoy", s_Buoy, {Outlined(), Decal()});
     KeyBuoy key{.model = &buoy.Object(), .paint = {.primary = {{&buoy}}}};
     for (const float side : {-1.f, 1.f}) {
         SceneObject& mount = AddPoint(*key.model, "Rocket", {side * 0.17f, 0.25f, -0.29f});

@@ -13,6 +13,7 @@ namespace Models {
 namespace {
 
 constexpr Color c_Canvas = Color::Hex(0xC9B48A);
+constexpr float c_BubbleLift = 0.15f;
 constexpr float c_CoverHeight = 0.5f;
 
 /// Foam belongs to the surface, so it goes as soon as its boat keels over to sink.
@@ -29,6 +30,17 @@ public:
 class Upright : public Component {
 public:
     void OnStart() override { Object().SetRotation(c_NoRotation); }
+};
+
+/// Plays the particles on its object when that goes under water.
+class PlayOnSinking : public Component {
+public:
+    void OnFrame() override {
+        if (Object().Position().y > c_DecalLift) return;
+        Object().SetPosition(Object().Position() + c_Up * c_BubbleLift);
+        Object().Get<ParticleSystem>()->Play();
+        DestroyComponent();
+    }
 };
 
 MeshPtr HullMesh(int length) {
@@ -102,10 +114,22 @@ MeshPtr QuestionMarkMesh() {
     return mesh.Build();
 }
 
-void AddWake(SceneObject& root, const Hull& hull) {
+/// Flat spots of foam.
+ParticleSystem& AddFroth(SceneObject& object) {
     static const MaterialPtr s_Foam =
         MakeMaterial({.blending = Blending::Alpha, .gloss = 0, .texture = Primitives::Dot(), .drawOrder = -1});
-    ParticleSystem& wake = AddPoint(root, "Wake", {0, 2 * c_DecalLift, hull.stern + 0.2f}).Add<ParticleSystem>();
+    ParticleSystem& froth = object.Add<ParticleSystem>();
+    froth.m_StartSpeed = {0};
+    froth.m_StartSize = {0.25f, 0.6f};
+    froth.m_StartColor = c_White.WithAlpha(0.7f);
+    froth.m_FadeOut = 0.8f;
+    froth.m_Facing = ParticleSystem::Facing::Up;
+    froth.m_Material = s_Foam;
+    return froth;
+}
+
+void AddWake(SceneObject& root, const Hull& hull) {
+    ParticleSystem& wake = AddFroth(AddPoint(root, "Wake", {0, 2 * c_DecalLift, hull.stern + 0.2f}));
     wake.m_PlaysOnEnable = true;
     wake.m_Loops = true;
     wake.m_StartDelay = 0.1f;  // Being put in its place leaves no trail.
@@ -114,13 +138,7 @@ void AddWake(SceneObject& root, const Hull& hull) {
     wake.m_MaxParticles = 120;
     wake.m_Box = {0.7f, 0, 0.2f};
     wake.m_Lifetime = {0.35f, 0.7f};
-    wake.m_StartSpeed = {0};
-    wake.m_StartSize = {0.25f, 0.6f};
-    wake.m_StartColor = c_White.WithAlpha(0.7f);
     wake.m_SizeOverLife = {{0, 0.7f}, {0.3f, 1}, {1, 0.4f}};
-    wake.m_FadeOut = 0.8f;
-    wake.m_Facing = ParticleSystem::Facing::Up;
-    wake.m_Material = s_Foam;
 }
 
 /// The tilt's pivot lies this far ahead of the stern, so that a boat under way lifts its bow and doesn't ship water.
@@ -146,6 +164,16 @@ Boat AddBoat(SceneObject& root, int length) {
     root.AddChild("Foam").Add<FoamRenderer>(s_Foam(length), Decal());
     AddWake(root, hull);
     return boat;
+}
+
+void AddSinkingBubbles(SceneObject& root, int length) {
+    ParticleSystem& bubbles = AddFroth(AddPoint(root, "Bubbles", c_Up * c_BubbleLift));
+    bubbles.m_Duration = 0.05f;
+    bubbles.m_Burst = 14 * length;
+    bubbles.m_Box = {0.95f, 0, length * 0.95f};
+    bubbles.m_Lifetime = {0.5f, 1.8f};
+    bubbles.m_SizeOverLife = {{0, 0}, {0.3f, 1}, {1, 0.3f}};
+    bubbles.Object().Add<PlayOnSinking>();
 }
 
 Cover AddCover(const Boat& boat, int length) {

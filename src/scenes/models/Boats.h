@@ -28,6 +28,9 @@ struct Boat {
 /// One cell wide and 2 to 4 long about the middle of `root`, with two seats a cell, its foam and its wake.
 Boat AddBoat(SceneObject& root, int length);
 
+/// Makes the water bubble up, once, where the boat on `root` goes down.
+void AddSinkingBubbles(SceneObject& root, int length);
+
 struct Cover {
     Ref<SceneObject> object;
     Ref<MeshRenderer> cloth;  ///< Blend shape 0 folds it away.

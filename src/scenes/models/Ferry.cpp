@@ -69,6 +69,7 @@ Boat AddFerry(SceneObject& root) {
     SceneObject& propeller =
         AddPart(*ferry.model, "Propeller", s_Propeller, {Matt()}, {0, 0.3f, hull.stern - 0.12f}).Object();
     AddLoop(propeller, 0.6f, [](SceneObject& blades, float turn) { blades.SetLocalRotation(Euler(0, 0, 360 * turn)); });
+    AddFlyingShadow(root, {2.4f, 3.6f});
     return ferry;
 }
 

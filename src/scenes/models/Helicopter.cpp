@@ -47,25 +47,17 @@ MeshPtr RotorMesh() {
     return mesh.Build();
 }
 
-MeshPtr ShadowMesh() {
-    MeshBuilder mesh;
-    Blot(mesh, EllipseOutline({0.35f, 0.7f}), c_WaterShade.WithAlpha(0.35f), 0.6f);
-    return mesh.Build();
-}
-
 }  // namespace
 
 void AddHelicopter(SceneObject& root) {
     static const MeshPtr s_Body = BodyMesh();
     static const MeshPtr s_Rotor = RotorMesh();
-    static const MeshPtr s_Shadow = ShadowMesh();
     static const MaterialPtr s_Blur = MakeMaterial({.shading = Shading::Unlit, .blending = Blending::Alpha});
 
     AddPart(root, "Body", s_Body, {Outlined(), Glossy()});
     SceneObject& rotor = AddPart(root, "Rotor", s_Rotor, {Matt(), s_Blur}, c_Cabin + c_Up * 0.7f).Object();
     AddLoop(rotor, 0.32f, [](SceneObject& blades, float turn) { blades.SetLocalRotation(Euler(0, 360 * turn, 0)); });
-    AddLoop(AddPart(root, "Shadow", s_Shadow, {Decal()}).Object(), 1,
-            [](SceneObject& shadow, float) { shadow.SetPosition(shadow.Parent()->Position() * Vec3(1, 0, 1)); });
+    AddFlyingShadow(root, {1.8f, 2.6f});
 }
 
 }  // namespace Models

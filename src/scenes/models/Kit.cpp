@@ -46,6 +46,21 @@ void AddLoop(SceneObject& object, float seconds, std::function<void(SceneObject&
         .loops = true};
 }
 
+void AddFlyingShadow(SceneObject& root, Vec2 size) {
+    static const MeshPtr s_Shadow = [] {
+        MeshBuilder mesh;
+        Blot(mesh, EllipseOutline(Vec2(0.3f)), c_WaterShade.WithAlpha(0.35f), 0.25f);
+        return mesh.Build();
+    }();
+    SceneObject& object = AddPart(root, "Shadow", s_Shadow, {Decal()}).Object();
+    object.SetLocalScale({size.x, 1, size.y});
+    AddLoop(object, 1, [](SceneObject& shadow, float) {
+        const SceneObject& flyer = *shadow.Parent();
+        shadow.SetPosition(flyer.Position() * Vec3(1, 0, 1));
+        shadow.SetRotation(LookRotation(flyer.Forward() * Vec3(1, 0, 1)));
+    });
+}
+
 float Swing(float progress, float cycles) { return std::sin(2 * c_Pi * progress * cycles); }
 
 void Blot(MeshBuilder& mesh, const Outline& outline, Color color, float softness, float y) {

@@ -46,6 +46,8 @@ SceneObject& AddPoint(SceneObject& parent, std::string name, Vec3 position);
 
 /// Poses `object` for ever, with a progress that runs from 0 to 1 every `seconds`.
 void AddLoop(SceneObject& object, float seconds, std::function<void(SceneObject&, float progress)> pose);
+/// A soft shadow that stays on the water however high `root` flies.
+void AddFlyingShadow(SceneObject& root, Vec2 size);
 /// A sine wave that takes a progress from 0 to 1 for `cycles` swings.
 float Swing(float progress, float cycles = 1);
 
