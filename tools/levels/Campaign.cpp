@@ -1,0 +1,80 @@
+#include "levels/Campaign.h"
+
+#include <fmt/core.h>
+
+#include <atomic>
+#include <cmath>
+#include <future>
+#include <mutex>
+
+#include "levels/BoardDealer.h"
+#include "levels/PassengerDealer.h"
+#include "levels/Recipe.h"
+#include "levels/Solver.h"
+
+namespace {
+
+constexpr int c_RewardedSlots = 2;
+constexpr int c_MostBoards = 400;
+constexpr int c_SeatingsPerBoard = 6;
+constexpr int c_TuningGames = 1000;
+constexpr int c_TrialGames = 200;
+constexpr int c_MostSolverStates = 20'000;
+constexpr double c_MostCarelessJams = 0.01;
+constexpr double c_MostRestlessJams = 0.1;
+
+/// Near enough to its aim that another sample of games would find it in its band as well.
+bool IsOnTarget(double wins, const Recipe& recipe) {
+    return std::abs(wins - recipe.carelessWins) <= std::min(0.02, 0.003 + recipe.carelessWins / 10);
+}
+
+std::optional<GradedLevel> TryBoard(int number, const Recipe& recipe, Random& random) {
+    std::optional<LevelFile> level = DealBoard(recipe, random);
+    if (!level) return std::nullopt;
+    if (RestlessJamShare(*level, c_TrialGames, random) > c_MostRestlessJams) return std::nullopt;
+    const CarelessGames games(*level, c_TuningGames, random);
+    if (games.JamShare() > c_MostCarelessJams) return std::nullopt;
+
+    level->openSlots = recipe.openSlots;
+    level->rewardedSlots = c_RewardedSlots;
+    for (int seating = 0; seating < c_SeatingsPerBoard; ++seating) {
+        if (!DealPassengers(*level, recipe, games, random)) continue;
+        if (CarefulWinShare(*level, c_TrialGames, random) < recipe.leastCarefulWins) continue;
+        const Grade grade = Grade::Of(*level);
+        if (!IsOnTarget(grade.carelessWins, recipe)) continue;
+        level->solution = Solve(*level, c_MostSolverStates).taps;
+        if (level->solution.empty()) continue;
+        level->Validate(FileNameOf(number));
+        return GradedLevel{number, *level, grade};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string FileNameOf(int number) { return fmt::format("{:03}.json", number); }
+
+GradedLevel DealLevel(int number, std::uint64_t seed) {
+    const Recipe recipe = RecipeOf(number);
+    Random random(Random(Random(seed).Bits() + number).Bits());
+    for (int board = 0; board < c_MostBoards; ++board) {
+        if (const auto dealt = TryBoard(number, recipe, random)) return *dealt;
+    }
+    throw std::runtime_error(fmt::format("level {}: none of {} boards met the recipe", number, c_MostBoards));
+}
+
+void DealLevels(const std::vector<int>& numbers, std::uint64_t seed, int threads,
+                const std::function<void(const GradedLevel&)>& onDealt) {
+    std::atomic<std::size_t> next = 0;
+    std::mutex reporting;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < numbers.size(); i = next++) {
+            const GradedLevel dealt = DealLevel(numbers[i], seed);
+            const std::scoped_lock lock(reporting);
+            onDealt(dealt);
+        }
+    };
+    std::vector<std::future<void>> workers;
+    for (int i = 0; i < threads; ++i) workers.push_back(std::async(std::launch::async, work));
+    for (std::future<void>& worker : workers) worker.get();
+}
