@@ -1,0 +1,146 @@
+#include "PuzzleRig.h"
+#include "core/camera/CameraController.h"
+#include "core/level/LevelObject.h"
+#include "engine/graphics/Camera.h"
+#include "puzzle/MoorfallInput.h"
+#include "puzzle/board/GridBlocker.h"
+#include "puzzle/board/HiddenItemBox.h"
+#include "puzzle/board/VehicleAnimations.h"
+
+namespace {
+
+using enum Facing;
+
+TEST(SlideRule, ABoatStopsBeforeWhatIsInItsWayOrLeaves) {
+    struct Case {
+        const char* name;
+        LevelFile::Boat boat;
+        std::vector<Int2> locked;
+        float drag;
+        bool leaves;
+        Int2 endsAt;
+    };
+    const Case cases[] = {
+        {"stops short", MakeBoat('a', {2, 1}, Up), {{2, 5}}, 1, false, {2, 3}},
+        {"cannot move", MakeBoat('a', {2, 1}, Up), {{2, 3}}, 1, false, {2, 1}},
+        {"leaves at the top", MakeBoat('a', {2, 1}, Up), {{1, 4}, {3, 4}}, 1, true, {2, 14}},
+        {"leaves at the bottom", MakeBoat('a', {2, 2}, Down, 3), {{2, 5}}, 1, true, {2, -10}},
+        {"leaves from the edge", MakeBoat('a', {2, 0}, Right, 4), {}, 1, true, {12, 0}},
+        {"stops going left", MakeBoat('a', {3, 2}, Left, 3), {{0, 2}}, 1, false, {1, 2}},
+        {"may not back out", MakeBoat('a', {2, 3}, Up), {}, -1, false, {2, 0}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        PuzzleRig rig({.size = {6, 6}, .openSlots = 1, .locked = test.locked, .boats = {test.boat}});
+        rig.board->m_OffGridMoveDistance = 10;
+        rig.board->m_AllowExitBackward = false;
+        GridItem::OnComplete.Clear();
+        GridItem& boat = *rig.Boat('a');
+
+        EXPECT_EQ(rig.board->DragItem(boat, boat.GetFacing() * test.drag), test.leaves);
+        EXPECT_EQ(rig.boardMoves, test.endsAt != test.boat.at ? 1 : 0);
+        const auto cells = CellsOf(test.endsAt, boat.GetSize());
+        for (const Int2 cell : CellsOf({0, 0}, {6, 6})) {
+            EXPECT_EQ(rig.board->m_Grid[cell].m_GridItem == Ref(boat), std::ranges::count(cells, cell) == 1);
+        }
+        EXPECT_FALSE(boat.m_IsInteractable);
+        rig.Settle();
+        EXPECT_THAT(boat.Object().Position(), IsNear(CentreOf(test.endsAt, boat.GetSize())));
+        EXPECT_EQ(boat.m_IsInteractable, !test.leaves);
+    }
+}
+
+TEST(HiddenBoats, AreUncoveredByAMoveFromBesideThemOrByLeaving) {
+    LevelFile level = MakeLevel({MakeBoat('a', {2, 2}, Up), MakeBoat('b', {3, 3}, Right), MakeBoat('c', {0, 1}, Left),
+                                 MakeBoat('d', {2, 6}, Right), MakeBoat('e', {1, 6}, Down)});
+    for (const int hidden : {1, 2, 3}) level.boats[hidden].hidden = true;
+    level.locked = {{1, 5}};
+    PuzzleRig rig(level);
+    const SceneObject& model = rig.Boat('b')->m_ModelParent->Object();
+    EXPECT_FALSE(model.IsActive());
+
+    rig.Play("e");
+    EXPECT_TRUE(rig.Boat('d')->IsHidden()) << "a bump uncovers nothing";
+    rig.Slide('a');
+    EXPECT_FALSE(rig.Boat('b')->IsHidden());
+    EXPECT_TRUE(rig.Boat('c')->IsHidden()) << "it touches only a corner";
+    EXPECT_TRUE(rig.Boat('d')->IsHidden()) << "the mover only arrives beside it";
+    EXPECT_THAT(model.LocalScale(), IsNear(Vec3(1, 0, 1)));
+    rig.Run(1.4f);
+    EXPECT_THAT(model.Scale(), IsNear(c_One));
+    EXPECT_FALSE(rig.Boat('b')->m_HiddenItemBox->Object().IsActive());
+
+    rig.Play("c");
+    EXPECT_TRUE(rig.Boat('c')->m_ModelParent->Object().IsActive());
+}
+
+TEST(BoatAnimations, ComeToRestHoweverTheyInterruptEachOther) {
+    PuzzleRig rig(MakeLevel({MakeBoat('a', {2, 2}, Up)}));
+    VehicleAnimations& animations = *rig.Boat('a')->m_VehicleAnimations;
+    const Vec3 rest = animations.m_AnimationTransform->LocalPosition();
+    using Step = void (VehicleAnimations::*)();
+    const std::pair<Step, Step> pairs[] = {{&VehicleAnimations::StartMoving, &VehicleAnimations::TryMoving},
+                                           {&VehicleAnimations::TryMoving, &VehicleAnimations::StopMoving},
+                                           {&VehicleAnimations::TryMoving, &VehicleAnimations::TryMoving}};
+    for (const auto& [first, second] : pairs) {
+        (animations.*first)();
+        rig.Run(0.05f);
+        (animations.*second)();
+        rig.Run(1);
+        EXPECT_THAT(animations.m_AnimationTransform->LocalPosition(), IsNear(rest));
+        EXPECT_THAT(animations.m_AnimationTransform->Forward(), IsNear(c_Forward));
+    }
+}
+
+TEST(BoardBuilding, GivesTheSameBoardByBothRoadsAndSurvivesASecondStart) {
+    LevelFile level = MakeLevel({MakeBoat('a', {1, 0}, Up, 2, 'r', "bbr"), MakeBoat('b', {0, 4}, Right, 3, 'b', "r")});
+    level.waiting = Colors("rbr");
+    level.barriers = {{{7, 2}, false, 3, ItemColor::orange}};
+    level.keys = {{{3, 4}, ItemColor::orange}};
+    level.dispensers = {{{5, 0}, Up, {MakeBoat('c', {}, Up, 2, '-', "b"), MakeBoat('d', {}, Up)}}};
+
+    for (const bool isHandBuilt : {false, true}) {
+        if (isHandBuilt) level.tutorial = {{"b", "Tap", 0.1f}, {"a", "", 0.1f}};
+        PuzzleRig rig(level);
+        EXPECT_EQ(rig.Aboard('a') + " " + rig.Aboard('b') + " " + rig.Aboard('c'), "bbr r b");
+        EXPECT_EQ(rig.Waiting(), "rrb");
+        EXPECT_THAT(rig.Hold('a').m_Items[0]->Object().Position(), IsNear(rig.Hold('a').m_SlotsParent->Child(3).Position()));
+
+        rig.StartLevel();
+        rig.Settle();
+        EXPECT_EQ(rig.board->GetTotalBoatsInLevel(), 4);
+        EXPECT_EQ(rig.board->GetGridItems().size(), 3u);
+        EXPECT_EQ(rig.board->GetGridBlockers().at(0)->m_SectionsParent->ChildCount(), 3);
+        EXPECT_EQ(rig.quay->GetBox(rig.Hold('a').m_Color).m_Items.size(), 2u) << "a passenger is registered once";
+        std::string busy;
+        for (const Int2 cell : CellsOf({0, 2}, {8, 3})) busy += rig.board->IsCellsUnlockedAndEmpty(cell, {1, 1}) ? '.' : '#';
+        EXPECT_EQ(busy, ".....#.#" ".....#.#" "###....#");
+
+        if (!isHandBuilt) continue;
+        const auto& steps = rig.level->m_TutorialData;
+        EXPECT_EQ(steps.at(0).m_TargetObject.Get(), &rig.Boat('b')->Object());
+        EXPECT_EQ(steps.at(0).m_Delay, CameraController::c_DefaultLerpDuration);
+        EXPECT_EQ(steps.at(1).m_Delay, 0.1f);
+    }
+}
+
+TEST(PuzzleInput, ReportsTheBoatUnderATapUnlessItIsMovingOrTheGateRefuses) {
+    PuzzleRig rig(MakeLevel({MakeBoat('a', {0, 0}, Up), MakeBoat('b', {1, 0}, Up)}));
+    rig.Make<MoorfallInput>();
+    std::string heard;
+    MoorfallInput::OnInput.Subscribe([&](GridItem& boat) { heard += boat.Object().Name(); });
+    MoorfallInput::OnInputNull.Subscribe([&] { heard += '-'; });
+    const auto tap = [&](Vec3 point) { rig.Tap(rig.camera->WorldToScreenPoint(point)); };
+
+    tap({0, 0, 0});
+    tap({4, 0, 4});
+    rig.SetScreenSize({900, 700});
+    tap({1, 0, 1});
+    *MoorfallInput::OnTryClickOnBus = [](Transform& boat) { return boat.Object().Name() == "b"; };
+    tap({0, 0, 0});
+    rig.Slide('b');
+    tap({1, 0, 1});
+    EXPECT_EQ(heard, "a-b-");
+}
+
+}  // namespace
