@@ -70,5 +70,5 @@ public:
     std::string Initials(const std::vector<Ref<Item>>& passengers) const;
     std::string Aboard(char id) const { return Initials(Hold(id).GetItems()); }
     /// Queue after queue.
-    std::string Waiting() const { return Initials(board->GetStationItems()); }
+    std::string Waiting() const { return Initials(quay->m_BoxesParent->Object().GetAllInTree<Item>()); }
 };

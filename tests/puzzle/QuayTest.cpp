@@ -60,12 +60,13 @@ TEST(Boarding, PassengersEndUpWhereTheRulesSendThem) {
 
 TEST(Boarding, ThePassServesFirstTheBoatsThatItCanFill) {
     PuzzleRig rig(Convoy({{3, 'r', "rr"}, {2, 'r', "rr"}}, "rrr"));
+    const auto queued = rig.board->GetStationItems();
     for (const int i : {0, 1}) {
         Container& boat = rig.Hold(static_cast<char>('a' + i));
         rig.quay->m_Slots[i]->AddContainer(boat);
         boat.m_IsReady = true;
+        boat.SetAllChairStatus();
     }
-    const auto queued = rig.board->GetStationItems();
     rig.quay->LoadContainers();
 
     EXPECT_EQ(rig.Hold('b').m_Items.at(2), queued[0]);

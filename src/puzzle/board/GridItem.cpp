@@ -68,6 +68,7 @@ TimedSequence GridItem::DriveSequence(float delay, bool isCompleted) {
 
 void GridItem::MoveEnd(bool isCompleted, Ref<GridObject> emergencyTarget, bool moved) {
     m_Tween = {};
+    m_ArrivalTime = Now();
     if (isCompleted) {
         m_IsInteractable = false;
         // The keys on its last stretch notice it in the next frame. After that it must fire none from the lane.

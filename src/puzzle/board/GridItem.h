@@ -51,7 +51,8 @@ public:
     bool Move(Int2 index, bool isForward, bool isCompleted, Ref<GridObject> emergencyTarget = {}, Action onComplete = {});
     /// Out of a dispenser, to a place in the world. A move cuts it short.
     void Glide(Vec3 position, Quat rotation, float seconds);
-    bool IsMoving() const { return m_Tween.IsRunning() || m_Glide.IsRunning(); }
+    /// Also in the frame of its arrival, when a key that it stopped on has yet to notice it.
+    bool IsMoving() const { return m_Tween.IsRunning() || m_Glide.IsRunning() || m_ArrivalTime == Now(); }
     bool GetIsForward() const { return m_IsForward; }
     /// Lifts or lowers the model. A boat that was lifted touches nothing any more.
     void PickerMove(bool isActive);
@@ -79,6 +80,7 @@ private:
 
     Vec3 m_LastTarget = c_Zero;
     Tween m_Tween;
+    double m_ArrivalTime = -1;
     Tween m_Glide;
     Quat m_GlideRotation = c_NoRotation;
     Tween m_RevealSequence;
