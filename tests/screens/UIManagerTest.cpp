@@ -178,6 +178,8 @@ TEST_F(UIManagerTest, MainMenuLeavesNothingOfTheLevelAndGivesItAllBack) {
     EXPECT_THAT(TakeEvents(), ElementsAre("start"));
     ui().ActivateMetaMenu(false, 5);
     ui().ActivateGameplayMenu(true);
+    world.Run(0.45f);
+    ui().OpenAllPanels();  // A restart while the coins glide.
     Settle();
     EXPECT_EQ(Buttons(), levelButtons);
     EXPECT_FALSE(world.GetInterface().Raycast({270, 480}));

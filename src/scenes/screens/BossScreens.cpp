@@ -19,12 +19,13 @@ ConfirmationPanel& AddOffer(SceneObject& root) {
     return popup.panel;
 }
 
-/// In the gap between the power-ups and the offer in the right corner.
+/// In the gap between the offer in the left corner and the power-ups.
 ButtonPanel& AddSkipButton(SceneObject& hud) {
-    auto& panel = AddHidden<ButtonPanel>(hud, "SkipPanel", At(Anchor::c_Bottom, {272, c_BottomStrip - 20}, {120, 134}));
+    auto& panel =
+        AddHidden<ButtonPanel>(hud, "SkipPanel", At(Anchor::c_Bottom, {-246, c_BottomStrip - 24}, {108, 126}));
     const auto button = AddButton(panel.Object(), "skip", Fill(), c_Blue);
-    AddIcon(button.face, "skip", At({0, 17}, {66, 66}));
-    AddLabel(button.face, "Caption", FromBottom(28, {96, 40}), "Skip", 32);
+    AddIcon(button.face, "skip", At({0, 17}, {60, 60}));
+    AddLabel(button.face, "Caption", FromBottom(27, {88, 40}), "Skip", 31);
     panel.m_Button = button.widget;
     return panel;
 }

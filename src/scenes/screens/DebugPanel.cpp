@@ -15,9 +15,9 @@ KRUProjectDebugger& AddDebugPanel(SceneObject& root, bool isEnabled) {
     screen.SetActive(false);
     auto& debugger = screen.Add<KRUProjectDebugger>();
     debugger.m_DebuggerStatus = isEnabled ? Status::enabled : Status::disabled;
-    // In the gap between the offer in the left corner and the power-ups.
-    debugger.m_OpenDebuggerButton = AddIconButton(
-        screen, "debug", At(Anchor::c_Bottom, {-266, c_BottomStrip - 30}, c_SquareButton), c_Slate, "bug");
+    // In the gap between the power-ups and the offer in the right corner.
+    debugger.m_OpenDebuggerButton =
+        AddIconButton(screen, "debug", At(Anchor::c_Bottom, {244, c_BottomStrip + 66}, {80, 86}), c_Slate, "bug");
 
     SceneObject& face = AddSlab(screen, "Menu", FromBottom(270, {960, 320}), c_Cream);
     face.Get<Image>()->m_TakesTouches = true;

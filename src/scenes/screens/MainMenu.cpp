@@ -16,13 +16,13 @@ constexpr Vec2 c_TabSize{400, 250};
 constexpr float c_TabRadius = 44;
 constexpr Color c_BarColor = Color::Hex(0x24508A);
 
-void AddTitle(SceneObject& menu) {
-    SceneObject& title = AddBox(menu, "Title", FromTop(400, {900, 460}));
-    AddIcon(title, "logo", FromTop(125, {270, 270}));
-    Label& name = AddLabel(title, "Name", FromBottom(120, {900, 230}), "Moorfall", 190);
-    name.m_Color = Palette::c_Paper;
-    name.m_OutlineWidth = 0.085f;
-    Pulse(title, 1.025f, 1.8f);
+UIPanel& AddTitle(SceneObject& menu) {
+    auto& panel = AddHidden<UIPanel>(menu, "Title", FromTop(370, {800, 460}));
+    SceneObject& breathing = AddBox(panel.Object(), "Breathing", Fill());
+    Pulse(breathing, 1.025f, 1.8f);
+    AddIcon(breathing, "logo", FromTop(150, {300, 300}));
+    AddRibbon(breathing, FromBottom(100, {740, 210}), c_Danger, "Moorfall").m_FontSize = 150;
+    return panel;
 }
 
 StartFromMetaPanel& AddStartButton(SceneObject& menu) {
@@ -53,8 +53,8 @@ UIPanel& AddLeaderboard(SceneObject& menu) {
 }
 
 BottomButton& AddTab(SceneObject& bar, std::string name, float side, const std::string& icon, std::string caption) {
-    SceneObject& object = AddBox(bar, std::move(name), At({side * c_TabSize.x / 2, 0}, c_TabSize));
-    auto& tab = object.Add<BottomButton>();
+    auto& tab = AddHidden<BottomButton>(bar, std::move(name), At({side * c_TabSize.x / 2, 0}, c_TabSize));
+    SceneObject& object = tab.Object();
     tab.m_Canvas = Canvas::AddNested(object, BottomButton::c_SortingOrder);
     tab.m_Button = MakeClickable(object);
     tab.m_DefaultBackgroundHeight = c_TabSize.y;
@@ -92,7 +92,7 @@ void AddMainMenu(SceneObject& root, UIManager& manager) {
 
     // The harbour shows through, but no touch gets through.
     AddPlate(menu, "Glass", Fill(), c_Clear, 0).m_TakesTouches = true;
-    AddTitle(menu);
+    manager.m_MainMenuTitle = AddTitle(menu);
     manager.m_StartLevelFromMetaButton = AddStartButton(menu);
     manager.m_Leaderboard = AddLeaderboard(menu);
     AddTabBar(menu, manager);

@@ -145,7 +145,8 @@ PowerUpGuideUI& AddOnboarding(SceneObject& guides, const PowerUpDesign& design, 
     SceneObject& note = AddSlab(guide.Object(), "Note", At({design.side * -360, 0}, {480, 190}), c_Cream);
     AddBodyText(note, "Hint", Fill({30, 14}), design.firstUseHint, 48);
     Pulse(AddIcon(guide.Object(), "ring", At({0, 0}, {236, 236})).Object(), 1.12f, 0.5f);
-    SceneObject& arrow = AddIcon(guide.Object(), "arrow-down", At({0, 170}, {110, 110})).Object();
+    SceneObject& arrow = AddIcon(guide.Object(), "arrow-down", At({design.side * 190, 0}, {110, 110})).Object();
+    arrow.SetLocalRotation(Euler(0, 0, design.side * -90));
     Pulse(arrow, 1.2f, 0.5f);
     return guide;
 }
@@ -162,10 +163,10 @@ PowerUpGuideUI& AddDescription(SceneObject& guides, const PowerUpDesign& design)
 }
 
 UIPanel& AddWarning(SceneObject& guides, std::string name, std::string text) {
-    auto& warning = AddHidden<UIPanel>(guides, std::move(name), FromBottom(380, {860, 116}));
+    auto& warning = AddHidden<UIPanel>(guides, std::move(name), FromBottom(354, {780, 92}));
     SceneObject& note = DressAsSlab(warning.Object(), c_Cream);
-    AddIcon(note, "warning", At(Anchor::c_Left, {70, 0}, {76, 76}));
-    AddBodyText(note, "Text", Fill({76, 8}, {46, 0}), std::move(text), 42);
+    AddIcon(note, "warning", At(Anchor::c_Left, {56, 0}, {58, 58}));
+    AddBodyText(note, "Text", Fill({60, 8}, {34, 0}), std::move(text), 40);
     return warning;
 }
 

@@ -11,7 +11,8 @@ namespace ScreenSections {
 namespace {
 
 /// Seconds, about as long as the first flying coin takes to land.
-constexpr float c_CoinCountDelay = 0.7f;
+constexpr float c_CoinCountDelay = 0.6f;
+constexpr float c_CoinCountDuration = 0.5f;
 
 void AddLevelNumber(SceneObject& hud, UIManager& manager) {
     SceneObject& object = AddBox(hud, "LevelPanel", Fill());
@@ -28,12 +29,16 @@ void AddLevelNumber(SceneObject& hud, UIManager& manager) {
 SceneObject& AddCoinCounter(SceneObject& hud, UIManager& manager) {
     SceneObject& object = AddBox(hud, "Coins", TopBar::c_Coins);
     Canvas::AddNested(object, Order::c_Counters);
-    SceneObject& pill = AddPill(object, "Pill", Fill({8, 4}, {8, 0}));
+    SceneObject& body = AddBox(object, "Body", Fill());
+    SceneObject& pill = AddPill(body, "Pill", Fill({8, 4}, {8, 0}));
     Label& amount = AddLabel(pill, "Amount", Fill({44, 0}, {26, 2}), "0", 46);
-    Image& coin = AddIcon(object, "coin", At(Anchor::c_Left, {42, 0}, {88, 88}));
+    Image& coin = AddIcon(body, "coin", At(Anchor::c_Left, {42, 0}, {88, 88}));
 
     auto& panel = object.Add<SoftCurrencyPanel>();
+    // Opening the counter then leaves its glide alone, so a quick restart can't strand it over the level number.
+    panel.m_OverrideRect = Rect::Of(body);
     panel.m_SoftCurrencyText = amount.Object().Add<NumberCounter>();
+    panel.m_SoftCurrencyText->Duration = c_CoinCountDuration;
     panel.m_SoftCurrencyRegisterDelay = c_CoinCountDelay;
     panel.m_GameplayPosition = AddBox(hud, "CoinsInLevel", TopBar::c_Coins);
     panel.m_MainMenuPosition = AddBox(hud, "CoinsInMenu", TopBar::c_CoinsInMenu);

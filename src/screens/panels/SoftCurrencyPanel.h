@@ -17,7 +17,7 @@ public:
     float m_RepositionDuration = 0.35f;
 
     void SetLevelSoftCurrency(int value);
-    /// An open or a close stops the glide.
+    /// An open or a close stops the glide, unless it scales an `m_OverrideRect`.
     void SetGameplayPosition() { GlideTo(*m_GameplayPosition); }
     void SetMainMenuPosition() { GlideTo(*m_MainMenuPosition); }
 
