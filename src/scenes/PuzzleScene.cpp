@@ -19,12 +19,8 @@
 #include "scenes/effects/EffectView.h"
 #include "scenes/harbour/BoardTemplates.h"
 #include "scenes/harbour/HarbourLayout.h"
-#include "scenes/harbour/HarbourScenery.h"
 #include "scenes/harbour/Offers.h"
 #include "scenes/skin/Box.h"
-#include "screens/UIManager.h"
-
-using Kestrune::Core::UIManager;
 
 namespace {
 
@@ -40,18 +36,6 @@ public:
     void OnEnabled() override { m_Camera->SetEnabled(true); }
     void OnDisabled() override {
         if (m_Camera) m_Camera->SetEnabled(false);
-    }
-};
-
-/// The main menu has no level behind it, so it gets a harbour of its own, seen by a camera of its own.
-class MenuViewSwitch : public Component {
-public:
-    Ref<UIManager> m_Screens;
-    Ref<SceneObject> m_Backdrop;
-
-    void OnFrame() override {
-        const bool isInMenu = m_Screens->m_MenuState == UIManager::MenuState::MainMenu;
-        if (isInMenu != m_Backdrop->IsActive()) m_Backdrop->SetActive(isInMenu);
     }
 };
 
@@ -87,11 +71,6 @@ void BuildPuzzleScene(SceneObject& root, const SceneOptions& options) {
 
     Harbour::AddPuzzlePools(*base.pools);
     const auto& offers = Harbour::AddOffers(root);
-
-    auto& menuView = root.AddChild("Menu view").Add<MenuViewSwitch>();
-    menuView.m_Screens = base.screens.manager;
-    menuView.m_Backdrop = menuView.Object().AddChild(MenuBackdropTemplate());
-    menuView.m_Backdrop->SetActive(false);
 
     auto& input = root.AddChild("Input").Add<MoorfallInput>();
     input.m_DefaultLayer = input.m_FocusLayer = {Layers::c_Board};

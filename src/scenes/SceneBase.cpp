@@ -18,9 +18,27 @@
 #include "scenes/effects/Confetti.h"
 #include "scenes/effects/LogEffects.h"
 #include "scenes/effects/RewardFlights.h"
+#include "scenes/harbour/HarbourScenery.h"
 #include "scenes/overlays/Overlays.h"
+#include "screens/UIManager.h"
 
 using namespace Kestrune::Core;
+
+namespace {
+
+/// The main menu has no level behind it, so it gets a harbour of its own, seen by a camera of its own.
+class MenuViewSwitch : public Component {
+public:
+    Ref<UIManager> m_Screens;
+    Ref<SceneObject> m_Backdrop;
+
+    void OnFrame() override {
+        const bool isInMenu = m_Screens->m_MenuState == UIManager::MenuState::MainMenu;
+        if (isInMenu != m_Backdrop->IsActive()) m_Backdrop->SetActive(isInMenu);
+    }
+};
+
+}  // namespace
 
 SceneBase::SceneBase(SceneObject& root, const SceneOptions& options, const ScreenOptions& screenOptions) {
     SceneObject& eye = root.AddChild("Main camera");
@@ -42,6 +60,11 @@ SceneBase::SceneBase(SceneObject& root, const SceneOptions& options, const Scree
     Effects::AddRewardFlights(root, *camera, *pools, *screens.coinTarget);
     Effects::AddLogEffects(root, *pools, *screens.coinTarget);
     confetti = Effects::AddConfetti(root);
+
+    auto& menuView = root.AddChild("Menu view").Add<MenuViewSwitch>();
+    menuView.m_Screens = screens.manager;
+    menuView.m_Backdrop = menuView.Object().AddChild(MenuBackdropTemplate());
+    menuView.m_Backdrop->SetActive(false);
 
     services = AddServices(root, options.adMode);
     AddLoadingOverlay(root);

@@ -17,7 +17,7 @@ class LevelManager;
 class SaveLoadManager;
 }  // namespace Kestrune::Core
 
-/// What both scenes are made of: camera, sound, pools, levels, saves, interface, effects and services.
+/// What both scenes are made of: camera, sound, pools, levels, saves, interface, menu view, effects and services.
 struct SceneBase {
     /// Call it inside the scene's template, and add the game manager afterwards, so that it starts last.
     SceneBase(SceneObject& root, const SceneOptions& options, const ScreenOptions& screenOptions);

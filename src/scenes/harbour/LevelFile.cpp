@@ -124,9 +124,6 @@ Footprint Footprint::Along(Facing facing, Int2 at, int length) {
     return {at, StepOf(facing).x == 0 ? Int2(1, length) : Int2(length, 1)};
 }
 
-LevelFileError::LevelFileError(std::string_view file, std::string_view element, std::string_view reason)
-    : std::runtime_error(fmt::format("{}: {}: {}", file, element, reason)) {}
-
 Footprint LevelFile::Dispenser::Exit(int length) const {
     const Int2 step = StepOf(facing);
     return Footprint::Along(facing, at + step * (step.x + step.y > 0 ? c_DispenserLength : length), length);

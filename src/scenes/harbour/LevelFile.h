@@ -1,13 +1,14 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "puzzle/board/Grid.h"
 #include "puzzle/colors/ItemColor.h"
+#include "scenes/LevelFileError.h"
+#include "scenes/TutorialStep.h"
 
 /// `Up` is +y, toward the quay. Each is a quarter turn clockwise from the one before.
 enum class Facing { Up, Right, Down, Left };
@@ -26,12 +27,6 @@ struct Footprint {
 
     std::vector<Int2> Cells() const { return CellsOf(at, size); }
     Vec3 Centre() const { return CentreOf(at, size); }
-};
-
-/// Reads "<file>: <element>: <reason>".
-class LevelFileError : public std::runtime_error {
-public:
-    LevelFileError(std::string_view file, std::string_view element, std::string_view reason);
 };
 
 /// A puzzle level as its file describes it.
@@ -80,11 +75,7 @@ struct LevelFile {
         Footprint Exit(int length) const;
     };
 
-    struct TutorialStep {
-        std::string tap;  ///< The id of a boat on the board.
-        std::string message;
-        float delay = 0;
-    };
+    using TutorialStep = ::TutorialStep;
 
     Int2 size{0, 0};
     int openSlots = 0;

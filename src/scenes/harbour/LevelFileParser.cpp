@@ -1,79 +1,12 @@
 #include <fmt/core.h>
 
-#include "engine/storage/Json.h"
 #include "engine/storage/Resources.h"
+#include "scenes/LevelNode.h"
 #include "scenes/harbour/LevelFile.h"
 
 namespace {
 
-constexpr int c_LargestNumber = 1000;  // Far beyond any board, and far from overflowing a sum.
-constexpr float c_LongestDelay = 60;
-
-/// A value that knows where in its file it stands, so that it can refuse itself.
-class Node {
-public:
-    Node(const Json& json, std::string_view fileName, std::string path = {})
-        : m_Json(json), m_FileName(fileName), m_Path(std::move(path)) {}
-
-    [[noreturn]] void Refuse(std::string_view reason) const {
-        throw LevelFileError(m_FileName, m_Path.empty() ? "the level" : m_Path, reason);
-    }
-
-    bool Has(const char* key) const {
-        if (!m_Json.is_object()) Refuse("must be an object");
-        return m_Json.contains(key);
-    }
-
-    Node operator[](const char* key) const {
-        if (!Has(key)) Refuse(fmt::format("has no \"{}\"", key));
-        return {m_Json.at(key), m_FileName, m_Path.empty() ? key : m_Path + "." + key};
-    }
-
-    template <class Read>
-    auto List(Read read) const {
-        if (!m_Json.is_array()) Refuse("must be a list");
-        std::vector<std::invoke_result_t<Read, Node>> values;
-        for (const Json& entry : m_Json) {
-            values.push_back(std::invoke(read, Node(entry, m_FileName, fmt::format("{}[{}]", m_Path, values.size()))));
-        }
-        return values;
-    }
-
-    template <class Read>
-    auto OptionalList(const char* key, Read read) const -> decltype(List(read)) {
-        if (!Has(key)) return {};
-        return (*this)[key].List(read);
-    }
-
-    int Whole(int low, int high = c_LargestNumber) const {
-        const std::optional<int> number = AsInt(m_Json);
-        if (!number || *number < low || *number > high) {
-            Refuse(fmt::format("must be a whole number from {} to {}", low, high));
-        }
-        return *number;
-    }
-
-    float Real(float low, float high) const {
-        if (!m_Json.is_number() || m_Json.get<double>() < low || m_Json.get<double>() > high)
-            Refuse(fmt::format("must be a number from {} to {}", low, high));
-        return m_Json.get<float>();
-    }
-
-    bool Flag() const {
-        if (!m_Json.is_boolean()) Refuse("must be true or false");
-        return m_Json.get<bool>();
-    }
-
-    std::string Text() const {
-        if (!m_Json.is_string()) Refuse("must be a text");
-        return m_Json.get<std::string>();
-    }
-
-private:
-    const Json& m_Json;
-    std::string_view m_FileName;
-    std::string m_Path;
-};
+using Node = LevelNode;
 
 Int2 ReadPair(const Node& node, int low) {
     const auto numbers = node.List([low](const Node& number) { return number.Whole(low); });
@@ -81,7 +14,7 @@ Int2 ReadPair(const Node& node, int low) {
     return {numbers[0], numbers[1]};
 }
 
-Int2 ReadCell(const Node& node) { return ReadPair(node, -c_LargestNumber); }
+Int2 ReadCell(const Node& node) { return ReadPair(node, -Node::c_LargestNumber); }
 
 Facing ReadFacing(const Node& node) {
     for (const Facing facing : {Facing::Up, Facing::Right, Facing::Down, Facing::Left}) {
@@ -126,28 +59,12 @@ LevelFile::Dispenser ReadDispenser(const Node& node) {
     return {ReadCell(node["at"]), ReadFacing(node["facing"]), node["boats"].List(ReadQueuedBoat)};
 }
 
-LevelFile::TutorialStep ReadTutorialStep(const Node& node) {
-    LevelFile::TutorialStep step;
-    step.tap = node["tap"].Text();
-    if (node.Has("message")) step.message = node["message"].Text();
-    if (node.Has("delay")) step.delay = node["delay"].Real(0, c_LongestDelay);
-    return step;
-}
-
-Json ParseJson(std::string_view text, std::string_view fileName) {
-    try {
-        return ParseJsonObject(text);
-    } catch (const std::runtime_error& failure) {
-        throw LevelFileError(fileName, "the level", failure.what());
-    }
-}
-
 }  // namespace
 
 LevelFile LevelFile::Read(const std::filesystem::path& path) { return Parse(Resources::Read(path), path.string()); }
 
 LevelFile LevelFile::Parse(std::string_view text, std::string_view fileName) {
-    const Json json = ParseJson(text, fileName);
+    const Json json = Node::Parse(text, fileName);
     const Node root(json, fileName);
 
     LevelFile level;
@@ -161,7 +78,7 @@ LevelFile LevelFile::Parse(std::string_view text, std::string_view fileName) {
     level.barriers = root.OptionalList("barriers", ReadBarrier);
     level.keys = root.OptionalList("keys", ReadKey);
     level.dispensers = root.OptionalList("dispensers", ReadDispenser);
-    level.tutorial = root.OptionalList("tutorial", ReadTutorialStep);
+    level.tutorial = root.OptionalList("tutorial", &Node::Step);
     level.solution = root.OptionalList("solution", &Node::Text);
     level.Validate(fileName);
     return level;
