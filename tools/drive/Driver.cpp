@@ -97,10 +97,10 @@ void Driver::Tap(Vec2 pixel) {
     }
 }
 
-void Driver::TapBoat(std::string_view id) {
+Vec2 Driver::PixelOfBoat(std::string_view id) const {
     for (const Ref<GridItem>& boat : GameView::BoatsOnBoard()) {
         if (boat->Object().Name() != id) continue;
-        return Tap(Camera::Main(*m_World)->WorldToScreenPoint(boat->Object().Position()));
+        return Camera::Main(*m_World)->WorldToScreenPoint(boat->Object().Position());
     }
     throw DriveError(fmt::format("no boat \"{}\" is on the board", id));
 }

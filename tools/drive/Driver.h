@@ -65,7 +65,9 @@ public:
 
     /// Down in one frame, up in the next.
     void Tap(Vec2 pixel);
-    void TapBoat(std::string_view id);
+    void TapBoat(std::string_view id) { Tap(PixelOfBoat(id)); }
+    /// The middle of a boat on the board.
+    Vec2 PixelOfBoat(std::string_view id) const;
     /// Taps the first button of that name that a touch would reach.
     void Press(std::string_view name);
     bool CanPress(std::string_view name) const { return PixelOfButton(name).has_value(); }

@@ -1,0 +1,102 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
+#include "engine/storage/Resources.h"
+#include "programs/Process.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+std::vector<Json> Drive(const std::string& options, const std::string& script) {
+    Process tool(BuiltProgram("moorfall-drive") + " " + options, script);
+    EXPECT_EQ(tool.Wait(), 0) << tool.Errors();
+    std::vector<Json> answers;
+    std::istringstream lines(tool.Output());
+    for (std::string line; std::getline(lines, line);) answers.push_back(ParseJsonObject(line));
+    return answers;
+}
+
+TEST(DriveTool, OneSeedGivesOnePicture) {
+    const TemporaryFolder folder;
+    const auto picture = [&](int seed) {
+        const std::string file = folder.Path() / "shot.png";
+        Drive(fmt::format("--seed {}", seed), fmt::format("wait 2\ntap-boat a\nwait 1\nshot {}\n", file));
+        return Files::Read(file);
+    };
+    const std::string first = picture(7);
+    EXPECT_TRUE(picture(7) == first);
+    EXPECT_FALSE(picture(8) == first);
+}
+
+TEST(DriveTool, AnswersEveryLineAndSavesAtTheEndOfItsInput) {
+    const TemporaryFolder folder;
+    const std::pair<const char*, bool> script[] = {
+        {"wait 2", true},       {"wait -1", false},
+        {"wait soon", false},   {"tap 1", false},
+        {"dance", false},       {"press nothing", false},
+        {"tap-boat ?", false},  {"key m", true},
+        {"focus off", true},    {"wait 5", true},
+        {"focus maybe", false}, {"focus on", true},
+        {"settle", true},       {"shot /no/such/folder.png", false},
+        {"stats", true},        {"state", true},
+    };
+    std::string lines;
+    for (const auto& [line, isOk] : script) lines += std::string(line) + '\n';
+    const auto answers = Drive(fmt::format("--level 2 --fps 50 --data-dir '{}'", folder.Path().string()), lines);
+
+    ASSERT_EQ(answers.size(), std::size(script));
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        EXPECT_EQ(answers[i]["ok"], script[i].second) << script[i].first;
+        EXPECT_EQ(answers[i].contains("error"), !script[i].second) << script[i].first;
+    }
+    const Json& state = answers.back();
+    EXPECT_EQ(state["time"], 2.04);
+    EXPECT_EQ(state["level"], 2);
+    EXPECT_EQ(state["errors"], 0);
+    EXPECT_THAT(state["texts"].dump(), HasSubstr("Test Message"));
+    EXPECT_GT(answers[answers.size() - 2]["triangles"], 1000);
+    EXPECT_NEAR(ParseJsonObject(Files::Read(folder.Path() / "GameData.es3"))["playTime"], 2.04, 0.001);
+}
+
+TEST(Programs, BadInputEndsWithOneClearLine) {
+    const TemporaryFolder folder;
+    const std::string at = folder.Path();
+    std::ofstream(at + "/empty.json") << R"({"chapters": []})";
+    std::ofstream(at + "/table.json") << R"({"chapters": [{"levels": [{"file": "bad.json", "reward": 1}]}]})";
+    std::ofstream(at + "/bad.json") << R"({"size": [4, 4], "slots": {"open": 4}, "boats": []})";
+
+    // A copy of the game, beside a manifest whose one asset is not there.
+    std::filesystem::copy(Resources::Folder().parent_path() / "moorfall", at);
+    std::filesystem::create_directory(at + "/assets");
+    std::ofstream(at + "/assets/manifest.txt") << "icons/coin.png\n";
+
+    const std::string game = BuiltProgram("moorfall");
+    const std::string tool = BuiltProgram("moorfall-drive");
+    const struct {
+        std::string command;
+        int status;
+        const char* message;
+    } cases[] = {
+        {game + " --fly", 2, "--fly"},
+        {game + " --scene racing", 2, "racing"},
+        {"env SDL_VIDEODRIVER=dummy " + game, 1, "moorfall: "},
+        {"'" + at + "/moorfall'", 1, "icons/coin.png"},
+        {tool + " --size 540", 2, "--size"},
+        {tool + " --levels '" + at + "/empty.json'", 2, "empty.json"},
+        {tool + " --levels '" + at + "/table.json'", 2, "bad.json: boats"},
+    };
+    for (const auto& [command, status, message] : cases) {
+        Process program(command);
+        EXPECT_EQ(program.Wait(), status) << command;
+        EXPECT_THAT(program.Errors(), HasSubstr(message));
+        EXPECT_EQ(std::ranges::count(program.Errors(), '\n'), 1) << program.Errors();
+    }
+}
+
+}  // namespace
