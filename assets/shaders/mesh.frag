@@ -51,7 +51,7 @@ vec3 Sea() {
     float depth = clamp(v_PhasesAndDepth.z, 0.0, 1.0) - (swell.x + swell.y) * 0.035 - (breeze.g - 0.5) * 0.12;
     float net = ripple.r * ripple.r * (0.03 + 0.16 * breeze.g) * (1.0 - 0.5 * depth);
     float wavelets = ripple.b * smoothstep(0.5, 0.8, breeze.g) * 0.5;
-    float sparkles = smoothstep(0.76, 0.92, ripple.r * breeze.r) * 0.7;
+    float sparkles = smoothstep(0.76, 0.92, ripple.r * breeze.r) * 0.35;
     return mix(mix(u_Shallow.rgb, u_Deep.rgb, depth), u_Glint.rgb, (net + wavelets + sparkles) * u_Glint.a);
 }
 #endif

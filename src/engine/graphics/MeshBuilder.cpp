@@ -10,12 +10,6 @@ constexpr float c_SmallestArea = 1e-8f;
 
 Vec2 OnCircle(float turns) { return {std::cos(2 * c_Pi * turns), std::sin(2 * c_Pi * turns)}; }
 
-std::vector<Vec3> AtHeight(const Outline& outline, float y) {
-    std::vector<Vec3> points;
-    for (const Vec2 point : outline) points.emplace_back(point.x, y, point.y);
-    return points;
-}
-
 }  // namespace
 
 Outline EllipseOutline(Vec2 radii, int points) {
@@ -47,6 +41,12 @@ Outline Outset(const Outline& outline, float distance) {
         moved.push_back(outline[i] + (before + after) * distance / std::max(1 + glm::dot(before, after), 0.4f));
     }
     return moved;
+}
+
+std::vector<Vec3> AtHeight(const Outline& outline, float y) {
+    std::vector<Vec3> points;
+    for (const Vec2 point : outline) points.emplace_back(point.x, y, point.y);
+    return points;
 }
 
 MeshBuilder::Frame::Frame(MeshBuilder& builder, Vec3 position, Quat rotation, Vec3 scale)

@@ -13,6 +13,7 @@ Outline EllipseOutline(Vec2 radii, int points = 16);
 Outline RoundedOutline(Vec2 size, float radius, int cornerSteps = 3);
 /// Every edge moved outwards by `distance`, or inwards by a negative one.
 Outline Outset(const Outline& outline, float distance);
+std::vector<Vec3> AtHeight(const Outline& outline, float y);
 
 /// Puts a mesh together from simple shapes. Each takes the frame, colour, slot and normals that are current.
 class MeshBuilder {

@@ -35,10 +35,10 @@ Environment Dusk(const HarbourLayout& layout) {
     Environment dusk = Daylight(layout);
     dusk.lighting = {.sunDirection = {0.62f, -0.66f, 0.42f},
                      .sun = {0.5f, 0.39f, 0.24f},
-                     .sky = {0.62f, 0.63f, 0.72f},
+                     .sky = {0.62f, 0.67f, 0.76f},
                      .ground = {0.48f, 0.45f, 0.58f}};
-    dusk.sea.shallow = Color::Hex(0x5B7CC0);
-    dusk.sea.deep = Color::Hex(0x1F2F6E);
+    dusk.sea.shallow = Color::Hex(0x4A83B4);
+    dusk.sea.deep = Color::Hex(0x172F5E);
     dusk.sea.glint = Color::Hex(0xFFC49A, 0.8f);
     return dusk;
 }

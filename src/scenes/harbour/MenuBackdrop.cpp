@@ -39,6 +39,20 @@ SceneObject& AddPleasureBoat(SceneObject& parent, Vec3 position, float heading, 
     return object;
 }
 
+/// They sail through `middle` one after another, and come round again out of sight.
+void AddPassingBoats(SceneObject& parent, Vec3 middle) {
+    constexpr float reach = 25;
+    constexpr Color colors[] = {c_Yellow, c_Purple, c_Cyan, c_Orange, c_LightGreen};
+    for (int i = 0; i < std::ssize(colors); ++i) {
+        SceneObject& boat = AddPleasureBoat(parent, middle, 90, 2 + i % 2, colors[i], 4 + i % 2);
+        boat.GetInTree<ParticleSystem>()->m_Lifetime = {1.2f, 2.2f};
+        AddLoop(boat, 45,
+                [=, headStart = 0.46f + static_cast<float>(i) / std::size(colors)](SceneObject& object, float t) {
+                    object.SetLocalPosition(middle + c_Right * Lerp(-reach, reach, glm::fract(t + headStart)));
+                });
+    }
+}
+
 /// Little groups on the promenade, in which each hops in turn.
 void AddCrowd(SceneObject& parent, Vec3 quay) {
     for (int i = 0; i < 21; ++i) {
@@ -88,24 +102,22 @@ Template MenuBackdropTemplate() {
         AddShore(root, layout, {.streets = 1, .lean = 0});
         AddSkyline(AddPoint(root, "Skyline", layout.quay + Vec3(0, c_QuayHeight, layout.promenadeDepth + 2.4f)));
         AddCrowd(root, layout.quay);
-        AddCamera(root, layout.quay + Vec3(0, 0, 0.2f));
+        AddCamera(root, layout.quay + Vec3(0, 0, 0));
 
         AddPleasureBoat(root, layout.slots[0], 180, 3, c_Pink, 4);
         AddPleasureBoat(root, layout.slots[1], 180, 4, c_Blue, 7);
         AddPleasureBoat(root, layout.slots[3], 180, 2, c_Green, 3);
         AddPleasureBoat(root, layout.slots[4], 180, 3, c_Orange, 5);
-        AddPleasureBoat(root, layout.quay + Vec3(-4.2f, 0, -6.6f), 150, 2, Palette::c_Red, 4);
-        SceneObject& cruiser = AddPleasureBoat(root, layout.quay + Vec3(-0.9f, 0, -7.4f), 0, 2, c_Yellow, 4);
-        cruiser.GetInTree<ParticleSystem>()->m_Lifetime = {1.2f, 2.2f};
-        Circle(cruiser, {1.9f, 2}, 14, 0);
+        AddPleasureBoat(root, layout.quay + Vec3(-3.7f, 0, -8.8f), 160, 2, Palette::c_Red, 4);
+        AddPassingBoats(root, layout.quay + Vec3(0, 0, -4.95f));
         for (const float lag : {0.f, 0.12f, 0.55f}) {
-            SceneObject& gull = AddPoint(root, "Gull", layout.quay + Vec3(0, 5 + lag, 0));
+            SceneObject& gull = AddPoint(root, "Gull", layout.quay + Vec3(0, 6.6f + lag, 0));
             AddGull(gull);
             Circle(gull, {4.5f + 2 * lag, 2}, 17, lag + 0.3f);
         }
-        SceneObject& lighthouse = AddPoint(root, "Lighthouse", layout.quay + Vec3(3.9f, 0, -9.1f));
+        SceneObject& lighthouse = AddPoint(root, "Lighthouse", layout.quay + Vec3(3.7f, 0, -9.4f));
         lighthouse.SetLocalScale(0.85f);
         AddLighthouse(lighthouse);
-        AddIsland(AddPoint(root, "Island", layout.quay + Vec3(-9.5f, 0, -8)));
+        AddIsland(AddPoint(root, "Island", layout.quay + Vec3(-9.5f, 0, -8.5f)));
     });
 }

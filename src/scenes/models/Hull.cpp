@@ -14,12 +14,6 @@ Outline Mirrored(Outline half) {
     return half;
 }
 
-std::vector<Vec3> Raised(const Outline& outline, float y) {
-    std::vector<Vec3> points;
-    for (const Vec2 point : outline) points.emplace_back(point.x, y, point.y);
-    return points;
-}
-
 /// Has a point for each point of the rim.
 Outline Well(const Hull& hull) {
     const float w = c_WellHalfWidth;
@@ -41,7 +35,7 @@ MeshPtr ArrowMesh() {
     MeshBuilder mesh;
     for (const auto& [outline, color, y] :
          {std::tuple(Outset(arrow, 0.032f), Palette::c_Ink, 0.01f), std::tuple(arrow, c_White, 0.02f)}) {
-        const std::vector<Vec3> p = Raised(outline, y);
+        const std::vector<Vec3> p = AtHeight(outline, y);
         mesh.SetColor(color).Face({p[2], p[4], p[3]}).Face({p[0], p[6], p[5], p[1]});
     }
     return mesh.Build();
@@ -78,15 +72,15 @@ void Hull::Build(MeshBuilder& mesh, int rows) const {
     const Outline rim = Rim();
     const Outline well = Well(*this);
     mesh.SetSlot(0).SetColor(c_White).Loft({{std::vector<Vec3>(rim.size(), {0, -0.2f, 0}), c_White.Darker(0.4f)},
-                                            {Raised(Outset(rim, -0.06f), -0.14f), c_White.Darker(0.3f)},
-                                            {Raised(rim, c_RimHeight - 0.09f), c_White.Darker(0.06f)},
-                                            {Raised(Outset(rim, -0.045f), c_RimHeight)},
-                                            {Raised(well, c_RimHeight)}});
+                                            {AtHeight(Outset(rim, -0.06f), -0.14f), c_White.Darker(0.3f)},
+                                            {AtHeight(rim, c_RimHeight - 0.09f), c_White.Darker(0.06f)},
+                                            {AtHeight(Outset(rim, -0.045f), c_RimHeight)},
+                                            {AtHeight(well, c_RimHeight)}});
     mesh.SetSlot(1).Sweep(well, {{0, c_RimHeight, c_Bench.Darker(0.3f)}, {-0.012f, c_DeckHeight, c_Bench}});
     mesh.SetColor(Palette::c_Paper).Fill(well, c_DeckHeight).SetColor(c_Bench);
     for (int row = 0; row < rows; ++row) {
         const Frame bench(mesh, {0, 0, SeatPosition(2 * row, rows).z}, c_NoRotation, {c_WellHalfWidth, 1, 0.12f});
-        mesh.Face(Raised({{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}, c_DeckHeight + 0.004f));
+        mesh.Face(AtHeight({{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}, c_DeckHeight + 0.004f));
     }
 }
 

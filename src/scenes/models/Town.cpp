@@ -17,7 +17,7 @@ constexpr float c_Half = c_StretchWidth / 2;
 
 constexpr float c_StreetDepth = 3.1f;
 constexpr Color c_Shade = c_LandShade.WithAlpha(0.2f);
-constexpr Color c_Gloom = Color::Hex(0xA79ACB);  // Multiplies the land at dusk.
+constexpr Color c_Gloom = Color::Hex(0xA794C4);  // Multiplies the land at dusk.
 constexpr Color c_Paving = Color::Hex(0xF1E6D2);
 constexpr Color c_Coping = Color::Hex(0xC9B79C);
 
