@@ -70,6 +70,11 @@ TEST(HiddenBoats, AreUncoveredByAMoveFromBesideThemOrByLeaving) {
     EXPECT_THAT(model.Scale(), IsNear(c_One));
     EXPECT_FALSE(rig.Boat('b')->m_HiddenItemBox->Object().IsActive());
 
+    rig.Boat('b')->Hide();
+    rig.Run(0.3f);
+    EXPECT_THAT(model.LocalScale(), IsNear(c_Zero));
+    EXPECT_THAT(rig.Boat('b')->m_HiddenItemBox->Object().LocalScale(), IsNear(c_One));
+
     rig.Play("c");
     EXPECT_TRUE(rig.Boat('c')->m_ModelParent->Object().IsActive());
 }

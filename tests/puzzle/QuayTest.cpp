@@ -80,6 +80,20 @@ TEST(Boarding, ThePassServesFirstTheBoatsThatItCanFill) {
     EXPECT_EQ(markers, "ooo...");
 }
 
+TEST(Passengers, ANewMoveReplacesTheOneBeforeAndSkipsItsCallback) {
+    PuzzleRig rig(Convoy({}, "b"));
+    Item& passenger = *rig.board->GetStationItems().at(0);
+    std::string landings;
+    passenger.MoveToLocalPosition({4, 0, 0}, c_NoRotation, true, {}, 0, [&] { landings += "jump"; });
+    passenger.StartSequence(passenger.MoveToLocalPositionSequence({0, 0, 4}, {}, 0.15f, [&] { landings += "hop"; }));
+    rig.Run(0.14f);
+    EXPECT_NEAR(passenger.Object().LocalPosition().y, passenger.m_JumpHeight, 0.1f);
+    rig.Settle();
+    EXPECT_EQ(landings, "hop");
+    EXPECT_THAT(passenger.Object().LocalPosition(), IsNear(Vec3(0, 0, 4)));
+    EXPECT_THAT(passenger.Object().LocalScale(), IsNear(c_One));
+}
+
 TEST(Queues, SnakeFromRowToRow) {
     TestWorld world;
     Station& queue = world.Make<Station>();

@@ -10,7 +10,7 @@ LevelFile Scatter(Random& random, Int2 size) {
     int boats = 0;
     const auto boat = [&] { return LevelFile::Boat{std::to_string(boats++), cell(), facing(), random.Range(2, 5)}; };
 
-    LevelFile level{.size = size, .openSlots = random.Range(2, 6), .rewardedSlots = random.Range(1, 4)};
+    LevelFile level{.size = size, .openSlots = random.Range(1, 5), .rewardedSlots = random.Range(1, 4)};
     level.boats = {{.id = "first"}};
     const auto tryAdding = [&](auto& list, int tries, const auto& make) {
         for (int i = 0; i < tries; ++i) {

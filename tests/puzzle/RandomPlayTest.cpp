@@ -16,7 +16,7 @@ class RandomGame {
 public:
     RandomGame(int seed, float frameTime) : m_Random(seed), m_Rig({.seed = static_cast<std::uint64_t>(seed)}) {
         const Int2 size{m_Random.Range(4, 9), m_Random.Range(5, 10)};
-        m_Level = RandomLevel(m_Random, size, m_Random.Range(1, 5));
+        m_Level = RandomLevel(m_Random, size, m_Random.Range(1, 9));
         m_Rig.m_StepTime = frameTime;
         m_Rig.levelNumber = seed % 3 == 0 ? 15 : 1;
         m_Rig.Load(m_Level);
@@ -193,7 +193,7 @@ struct RandomPlay : testing::TestWithParam<std::tuple<int, int>> {};
 TEST_P(RandomPlay, LosesNobodyAndEndsEveryClearedBoardInAWin) {
     const auto [framesPerSecond, longestBurst] = GetParam();
     const char* wanted = std::getenv("MOORFALL_RANDOM_GAMES");
-    const int games = wanted ? std::atoi(wanted) : 8;
+    const int games = wanted ? std::atoi(wanted) : 12;
     int wins = 0;
     for (int game = 0; game < games && !HasFailure(); ++game) {
         const int seed = game * 1000 + game + framesPerSecond + longestBurst;

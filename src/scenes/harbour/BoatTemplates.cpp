@@ -22,7 +22,7 @@ namespace {
 // How long each kind of boat is in the way of the next one to park.
 constexpr float c_BackingOutSeconds = 0.3f;
 constexpr float c_SinkingSeconds = 1.5f;
-constexpr float c_FerryStaySeconds = 2;
+constexpr float c_FerryStaySeconds = 4;
 
 constexpr float c_HullHeight = 0.45f;
 constexpr float c_HullClearance = 0.02f;  // Keeps a boat from touching what lies in the next cell.
