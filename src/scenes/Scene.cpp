@@ -4,6 +4,8 @@
 #include "engine/storage/Resources.h"
 #include "scenes/LevelTableFile.h"
 #include "scenes/PuzzleScene.h"
+#include "scenes/ShooterScene.h"
+#include "scenes/fairground/StallLoader.h"
 #include "scenes/harbour/LevelLoader.h"
 
 namespace {
@@ -18,6 +20,7 @@ struct Recipe {
 const Recipe& RecipeOf(SceneKind kind) {
     static constexpr Recipe c_Recipes[] = {
         {"Moorfall", "levels/table.json", Harbour::LoadPuzzleLevel, BuildPuzzleScene},
+        {"MoorfallShooter", "shooter/table.json", Fairground::LoadShooterLevel, BuildShooterScene},
     };
     return c_Recipes[static_cast<int>(kind)];
 }

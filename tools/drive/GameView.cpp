@@ -1,5 +1,6 @@
 #include "drive/GameView.h"
 
+#include "engine/graphics/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Interface.h"
@@ -13,6 +14,7 @@
 #include "puzzle/quay/SlotsManager.h"
 #include "puzzle/quay/Station.h"
 #include "screens/powerups/PowerUpsPanel.h"
+#include "shooter/ShooterGameTarget.h"
 
 namespace {
 
@@ -60,6 +62,10 @@ GameView GameView::Of(const World& world) {
     GameView view{.time = world.Now(), .errors = Log::ErrorCount()};
     AddProgress(view, world);
     if (GridManager::Instance()) AddHarbour(view, *GridManager::Instance(), *SlotsManager::Instance());
+    for (const Ref<ShooterGameTarget>& target : world.FindAll<ShooterGameTarget>()) {
+        if (target->m_IsHit) continue;
+        view.targets.emplace_back(Camera::Main(world)->WorldToScreenPoint(target->Object().Position()));
+    }
     for (const auto& reachable : world.GetInterface().ReachableButtons()) {
         view.buttons.push_back(reachable.button->Object().Name());
     }

@@ -68,16 +68,6 @@ void AddCrowd(SceneObject& parent, Vec3 quay) {
     }
 }
 
-/// Sends `object` round and round where it stands, anticlockwise.
-void Circle(SceneObject& object, Vec2 radii, float seconds, float headStart) {
-    AddLoop(object, seconds, [=, centre = object.LocalPosition()](SceneObject& traveller, float t) {
-        const float sine = Swing(t + headStart);
-        const float cosine = Swing(t + headStart + 0.25f);
-        traveller.SetLocalPosition(centre + Vec3(radii.x * cosine, 0, radii.y * sine));
-        traveller.SetLocalRotation(LookRotation({-radii.x * sine, 0, radii.y * cosine}));
-    });
-}
-
 void AddCamera(SceneObject& root, Vec3 target) {
     const Quat rotation = Euler(33, 0, 0);
     SceneObject& object = AddPoint(root, "Menu camera", target - rotation * c_Forward * 46.f);

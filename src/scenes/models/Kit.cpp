@@ -63,6 +63,15 @@ void AddFlyingShadow(SceneObject& root, Vec2 size) {
 
 float Swing(float progress, float cycles) { return std::sin(2 * c_Pi * progress * cycles); }
 
+void Circle(SceneObject& object, Vec2 radii, float seconds, float headStart) {
+    AddLoop(object, seconds, [=, centre = object.LocalPosition()](SceneObject& traveller, float t) {
+        const float sine = Swing(t + headStart);
+        const float cosine = Swing(t + headStart + 0.25f);
+        traveller.SetLocalPosition(centre + Vec3(radii.x * cosine, 0, radii.y * sine));
+        traveller.SetLocalRotation(LookRotation({-radii.x * sine, 0, radii.y * cosine}));
+    });
+}
+
 void Blot(MeshBuilder& mesh, const Outline& outline, Color color, float softness, float y) {
     mesh.Solid(outline, {{softness, y, color.WithAlpha(0)}, {0, y, color}});
 }

@@ -50,6 +50,8 @@ void AddLoop(SceneObject& object, float seconds, std::function<void(SceneObject&
 void AddFlyingShadow(SceneObject& root, Vec2 size);
 /// A sine wave that takes a progress from 0 to 1 for `cycles` swings.
 float Swing(float progress, float cycles = 1);
+/// Sends `object` round and round where it stands, anticlockwise.
+void Circle(SceneObject& object, Vec2 radii, float seconds, float headStart);
 
 /// A filled outline whose rim fades out over `softness`.
 void Blot(MeshBuilder& mesh, const Outline& outline, Color color, float softness, float y = c_DecalLift);
