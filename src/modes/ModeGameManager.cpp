@@ -19,9 +19,10 @@ void ModeGameManager::OnCreated() {
 
 void ModeGameManager::LoadLevel(const Action& onComplete, bool isReload, bool isInstant, float overrideLerpDuration) {
     GameManager::LoadLevel(onComplete, isReload, isInstant, overrideLerpDuration);
-    if (!m_LevelManager || !m_LevelManager->IsBossLevel()) return;
-    m_UIManager->CloseAllPanels();
-    m_UIManager->ShowHideBossLevelStartPanel(true);
+    const bool isBossLevel = m_LevelManager && m_LevelManager->IsBossLevel();
+    if (isBossLevel) m_UIManager->CloseAllPanels();
+    // A debug jump can leave a boss level with its offer unanswered.
+    m_UIManager->ShowHideBossLevelStartPanel(isBossLevel);
 }
 
 void ModeGameManager::StartLevel() {

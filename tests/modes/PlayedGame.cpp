@@ -57,6 +57,18 @@ void WriteProgress(const std::filesystem::path& folder, const GameSetup& setup) 
     preferences.Save();
 }
 
+std::string Describe(const Json& product) {
+    std::string text;
+    const auto add = [&](const char* list, const std::string& kind) {
+        for (const Json& entry : product.at(list)) {
+            text += entry.at(kind + "Amount").dump() + " " + entry.at(kind + "Name").get<std::string>();
+        }
+    };
+    add("items", "item");
+    add("virtualCurrencies", "virtualCurrency");
+    return text;
+}
+
 }  // namespace
 
 GameFiles::GameFiles(const GameSetup& setup)
@@ -166,4 +178,13 @@ std::vector<Json> PlayedGame::Reports(std::string_view to, std::string_view even
         if (report.at("event") == event) data.push_back(report.at("data"));
     }
     return data;
+}
+
+std::vector<std::string> PlayedGame::Trades() const {
+    std::vector<std::string> trades;
+    for (const Json& trade : Reports("publisher", "EconomyEvent")) {
+        trades.push_back(fmt::format("{}: {} for {}", trade.at("purchaseName").get<std::string>(),
+                                     Describe(trade.at("spentProducts")), Describe(trade.at("receivedProducts"))));
+    }
+    return trades;
 }

@@ -67,4 +67,6 @@ public:
     std::vector<Json> Reports(std::string_view to) const;
     /// The data of each such line with that event name.
     std::vector<Json> Reports(std::string_view to, std::string_view event) const;
+    /// Each economy report, as "booster_purchased: 150 coin for 1 boat_picker".
+    std::vector<std::string> Trades() const;
 };
