@@ -14,6 +14,7 @@ constexpr std::array c_LengthMix{46, 35, 19};
 constexpr int c_LeastBoatsAtBarrier = 2;
 constexpr int c_FirstWaveForKeys = 2;
 constexpr int c_MostSlides = 2;
+constexpr int c_LeastCoverPercent = 64;
 
 /// How a board empties in waves: all the boats that can leave do so, and when none can, the first that can slides.
 struct Clearing {
@@ -78,34 +79,31 @@ int Unevenness(const LevelFile& level) {
     return unevenness;
 }
 
-/// Cells on the rim show the outline, so a gap there costs more than one inside.
-int CellsOnRim(const LevelFile& level) {
-    const Footprint inside{{1, 1}, level.size - 2};
-    int cells = 0;
-    for (const LevelFile::Boat& boat : level.boats) {
-        const Footprint area = boat.Area();
-        const Int2 within = glm::min(area.at + area.size, inside.at + inside.size) - glm::max(area.at, inside.at);
-        cells += boat.length - within.x * within.y;
-    }
-    return cells;
+/// Gaps read best when they are small and inside: one on the rim spoils the outline, and several together make a hole.
+int Raggedness(const LevelFile& level, const Moorings& moorings) {
+    Moorings gaps = moorings;
+    for (const LevelFile::Boat& boat : level.boats) gaps.Remove(boat.Area());
+    return gaps.CountOnRim(moorings) + gaps.CountNeighbours();
 }
 
 }  // namespace
 
-std::optional<Critique> Critique::Of(const LevelFile& level, const Recipe& recipe, int moorings) {
+std::optional<Critique> Critique::Of(const LevelFile& level, const Recipe& recipe, const Moorings& moorings) {
     const std::optional<Clearing> clearing = Clearing::Of(BoardModel(level));
     if (!clearing || (clearing->slides > 0 && !recipe.elements.knot)) return std::nullopt;
 
     int covered = 0;
     for (const LevelFile::Boat& boat : level.boats) covered += boat.length;
-    const int wanted = moorings * recipe.fillPercent / 100;
+    const int wanted = moorings.Count() * recipe.fillPercent / 100;
+    const int openCells = level.size.x * level.size.y - static_cast<int>(level.locked.size());
+    const bool isSparse = 100 * covered < c_LeastCoverPercent * openCells;
     const int boats = wanted * 3 / 8;
     const int wantedFirstWave = 2 + boats / 6;
     const int wantedWaves = 2 + boats / 5;
 
     return Critique{
-        .faults = IdleElements(level) + clearing->earlyKeys + (recipe.elements.knot && clearing->slides == 0),
-        .blemishes = 100 * std::abs(covered - wanted) + Unevenness(level) * 2 / 5 - 25 * CellsOnRim(level) +
+        .faults = isSparse + IdleElements(level) + clearing->earlyKeys + (recipe.elements.knot && clearing->slides == 0),
+        .blemishes = 100 * std::abs(covered - wanted) + Unevenness(level) * 3 / 4 + 35 * Raggedness(level, moorings) +
                      70 * std::abs(clearing->firstWave - wantedFirstWave) +
                      40 * std::abs(clearing->waves - wantedWaves) + 60 * clearing->narrowWaves};
 }

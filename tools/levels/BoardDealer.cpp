@@ -9,12 +9,12 @@
 
 namespace {
 
-constexpr int c_ChangesPerCell = 400;
+constexpr int c_ChangesPerCell = 1000;
 /// At first a change may make the board this much worse, which lets it out of dead ends. By the end it may not.
-constexpr int c_FirstTolerance = 260;
-constexpr int c_FaultCost = 500;
+constexpr int c_FirstTolerance = 400;
+constexpr int c_FaultCost = 700;
 constexpr int c_PlacingTries = 200;
-constexpr std::array c_KeyColors{ItemColor::orange, ItemColor::purple};
+constexpr std::array c_KeyColors{ItemColor::red, ItemColor::yellow};
 constexpr int c_LongestDispensedBoat = 3;
 
 using Areas = std::vector<Footprint>;
@@ -134,18 +134,19 @@ private:
     }
 
     bool ArrangeBoats() {
-        const int cells = m_Level.size.x * m_Level.size.y;
-        int moorings = cells;
-        for (const Footprint& area : m_Taken) moorings -= area.size.x * area.size.y;
+        Moorings moorings(m_Level.size);
+        for (const Footprint& area : m_Taken) moorings.Remove(area);
 
         const auto costOf = [](const Critique& critique) { return critique.faults * c_FaultCost + critique.blemishes; };
         std::optional<Critique> current;
         std::vector<LevelFile::Boat> kept;
-        const int changes = cells * c_ChangesPerCell;
+        const int changes = moorings.Count() * c_ChangesPerCell;
         for (int left = changes; left > 0; --left) {
             if (!ChangeBoats()) continue;
             const std::optional<Critique> critique = Critique::Of(m_Level, m_Recipe, moorings);
-            const int tolerance = m_Random.Range(0, c_FirstTolerance * left / changes + 1);
+            // A pair of twins changes the cost twice as much as one boat.
+            const int tolerance = m_Random.Range(0, c_FirstTolerance * left / changes + 1) *
+                                  (m_Recipe.symmetry == Symmetry::None ? 1 : 2);
             if (critique && (!current || costOf(*critique) <= costOf(*current) + tolerance)) {
                 current = critique;
                 kept = m_Level.boats;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int c_RewardedSlots = 2;
 constexpr int c_MostBoards = 400;
-constexpr int c_SeatingsPerBoard = 6;
+constexpr int c_SeatingsPerBoard = 12;
 constexpr int c_TuningGames = 1000;
 constexpr int c_TrialGames = 200;
 constexpr int c_MostSolverStates = 20'000;
@@ -24,8 +24,9 @@ constexpr double c_MostCarelessJams = 0.01;
 constexpr double c_MostRestlessJams = 0.1;
 
 /// Near enough to its aim that another sample of games would find it in its band as well.
-bool IsOnTarget(double wins, const Recipe& recipe) {
-    return std::abs(wins - recipe.carelessWins) <= std::min(0.02, 0.003 + recipe.carelessWins / 10);
+bool IsOnTarget(const Grade& grade, const Recipe& recipe) {
+    return std::abs(grade.carelessWins - recipe.carelessWins) <= std::min(0.02, 0.002 + recipe.carelessWins / 10) &&
+           recipe.carefulWins.Holds(grade.carefulWins) && grade.restlessJams <= c_MostRestlessJams;
 }
 
 std::optional<GradedLevel> TryBoard(int number, const Recipe& recipe, Random& random) {
@@ -39,9 +40,9 @@ std::optional<GradedLevel> TryBoard(int number, const Recipe& recipe, Random& ra
     level->rewardedSlots = c_RewardedSlots;
     for (int seating = 0; seating < c_SeatingsPerBoard; ++seating) {
         if (!DealPassengers(*level, recipe, games, random)) continue;
-        if (CarefulWinShare(*level, c_TrialGames, random) < recipe.leastCarefulWins) continue;
+        if (!recipe.carefulWins.Holds(CarefulWinShare(*level, c_TrialGames, random))) continue;
         const Grade grade = Grade::Of(*level);
-        if (!IsOnTarget(grade.carelessWins, recipe)) continue;
+        if (!IsOnTarget(grade, recipe)) continue;
         level->solution = Solve(*level, c_MostSolverStates).taps;
         if (level->solution.empty()) continue;
         level->Validate(FileNameOf(number));

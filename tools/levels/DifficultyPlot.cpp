@@ -53,7 +53,7 @@ std::string Curve(const std::vector<Grade>& grades, double Grade::*share, std::s
 std::string Backdrop() {
     std::string svg = Box(0, 0, c_Size.x, c_Size.y, "white");
     for (int number = 1; number <= c_CampaignLength; ++number) {
-        const WinBand band = WinBand::Of(number);
+        const WinBand band = CarelessBandOf(number);
         svg += Box(X(number - 0.5), Y(band.most), c_LevelWidth, Y(band.least) - Y(band.most), c_Band);
         if (number == 1 || number % 10 == 0) svg += Label(X(number), c_Bottom + 20, std::to_string(number), "middle");
     }

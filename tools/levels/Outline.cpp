@@ -16,7 +16,7 @@ Ground GroundAt(Outline outline, Int2 size, Int2 cell) {
         case Outline::Rounded: return emptyIf(fromCorner < stair - 1);
         case Outline::Diamond: return emptyIf(fromCorner < stair);
         case Outline::Lagoon: return emptyIf(isWideMiddle || fromCorner == 0);
-        case Outline::Arrow: return emptyIf(fromEdge.x + size.y - 1 - cell.y <= stair);
+        case Outline::Arrow: return emptyIf(fromEdge.x + size.y - 1 - cell.y < (size.x - 1) / 2);
         case Outline::Islet: return rockIf(isMiddle);
         case Outline::Twins: return rockIf(fromMiddle.x == 0 && fromEdge.y == size.y / 4);
         case Outline::Ring: return isWideMiddle ? Ground::Rock : emptyIf(fromCorner < stair - 1);

@@ -4,8 +4,8 @@
 
 /// The shape that a board's boats start in. Each fits any size and is the same left and right.
 enum class Outline {
-    // Drawn by water that starts empty.
     Full,
+    // Drawn by water that starts empty.
     Rounded,
     Diamond,
     Lagoon,
@@ -21,6 +21,9 @@ enum class Outline {
     Horseshoe,
     Reef,
 };
+
+/// Such an outline shows only when its boats lie close.
+constexpr bool IsDrawnByWater(Outline outline) { return outline > Outline::Full && outline < Outline::Islet; }
 
 enum class Ground { Mooring, EmptyWater, Rock };
 

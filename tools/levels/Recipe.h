@@ -19,6 +19,14 @@ struct Elements {
     bool knot = false;     ///< Some boats block each other in a ring, which only a slide can open.
 };
 
+/// Limits on a player's share of wins.
+struct WinBand {
+    double least = 0;
+    double most = 1;
+
+    bool Holds(double share) const { return share >= least && share <= most; }
+};
+
 /// What a level is dealt from.
 struct Recipe {
     Int2 size{0, 0};
@@ -33,7 +41,7 @@ struct Recipe {
     int reward = 0;
     int fillPercent = 0;      ///< Of the outline's moorings.
     double carelessWins = 0;  ///< The share to aim for.
-    double leastCarefulWins = 0;
+    WinBand carefulWins;      ///< Fair, but on the hardest levels not to be had without planning.
 };
 
 constexpr int c_CampaignLength = 100;
@@ -43,9 +51,4 @@ constexpr int c_TutorialLength = 3;
 Recipe RecipeOf(int number);
 
 /// The careless player's share of wins that a level of its kind and place must keep within.
-struct WinBand {
-    double least = 0;
-    double most = 1;
-
-    static WinBand Of(int number);
-};
+WinBand CarelessBandOf(int number);
