@@ -15,6 +15,12 @@ constexpr std::string_view c_OneToALine = ",\n   ";
 constexpr std::string_view c_OneToAnInnerLine = ",\n     ";
 
 std::string Text(const std::string& text) { return nlohmann::json(text).dump(); }
+/// Seconds as a hand-written file has them: the shortest text that reads back the same, with a ".0" on whole ones.
+std::string Text(float seconds) {
+    std::string text = fmt::format("{}", seconds);
+    if (text.find_first_of(".e") == std::string::npos) text += ".0";
+    return text;
+}
 std::string Text(ItemColor color) { return fmt::format("\"{}\"", NameOf(color)); }
 std::string Text(Int2 cell) { return fmt::format("[{}, {}]", cell.x, cell.y); }
 
@@ -57,7 +63,8 @@ std::string DispenserText(const LevelFile::Dispenser& dispenser) {
 }
 
 std::string StepText(const LevelFile::TutorialStep& step) {
-    return fmt::format(R"({{"tap": {}, "message": {}, "delay": {}}})", Text(step.tap), Text(step.message), step.delay);
+    return fmt::format(R"({{"tap": {}, "message": {}, "delay": {}}})", Text(step.tap), Text(step.message),
+                       Text(step.delay));
 }
 
 std::string ChapterText(int number) {
