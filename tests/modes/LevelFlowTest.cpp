@@ -2,7 +2,8 @@
 #include "modes/PlayedGame.h"
 
 using namespace TestLevels;
-using testing::_, testing::AllOf, testing::AnyOf, testing::Contains, testing::Each, testing::IsEmpty, testing::IsSupersetOf, testing::Not, testing::Pair, testing::SizeIs, testing::UnorderedElementsAre;
+using testing::_, testing::AllOf, testing::AnyOf, testing::Contains, testing::Each, testing::IsEmpty,
+    testing::IsSupersetOf, testing::Not, testing::Pair, testing::SizeIs, testing::UnorderedElementsAre;
 
 namespace {
 
@@ -30,8 +31,14 @@ TEST(LevelFlow, AWinIsPaidAndSavedBeforeItsPopupAndLeadsToTheNextLevel) {
 
 TEST(LevelFlow, WhateverIsPressedDuringTheWinItIsPaidOnceAndAdvancesOnce) {
     const std::vector<std::string> presses[] = {
-        {"home"}, {"restart"}, {"skip"}, {"settings"}, {"settings", "settings-close"}, {"slot-offer"},
-        {"passenger_magnet"}, {"debug", "debug-level+1"},
+        {"home"},
+        {"restart"},
+        {"skip"},
+        {"settings"},
+        {"settings", "settings-close"},
+        {"slot-offer"},
+        {"passenger_magnet"},
+        {"debug", "debug-level+1"},
     };
     for (const auto& buttons : presses) {
         SCOPED_TRACE(buttons.back());

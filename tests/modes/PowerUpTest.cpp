@@ -3,7 +3,8 @@
 #include "puzzle/board/GridBlockerDart.h"
 
 using namespace TestLevels;
-using testing::_, testing::AllOf, testing::Contains, testing::Each, testing::ElementsAre, testing::Eq, testing::Field, testing::HasSubstr, testing::IsEmpty, testing::IsSupersetOf, testing::Not, testing::Pair, testing::SizeIs;
+using testing::_, testing::AllOf, testing::Contains, testing::Each, testing::ElementsAre, testing::Eq, testing::Field,
+    testing::HasSubstr, testing::IsEmpty, testing::IsSupersetOf, testing::Not, testing::Pair, testing::SizeIs;
 
 namespace {
 
@@ -120,12 +121,13 @@ TEST_P(EachPowerUp, WithTooFewCoinsAndNoVideoItCannotBeBought) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EachPowerUp,
-                         testing::Values(PowerUp{c_Picker, 6, 150, Trapped(), [](PlayedGame& game) { Pick(game, "a"); }},
-                                PowerUp{c_Magnet, 9, 120, Jam(),
-                                        [](PlayedGame& game) {
-                                            DockAndPull(game);
-                                            game.Play("b");
-                                        }}),
+                         testing::Values(PowerUp{c_Picker, 6, 150, Trapped(),
+                                                 [](PlayedGame& game) { Pick(game, "a"); }},
+                                         PowerUp{c_Magnet, 9, 120, Jam(),
+                                                 [](PlayedGame& game) {
+                                                     DockAndPull(game);
+                                                     game.Play("b");
+                                                 }}),
                          testing::PrintToStringParamName());
 
 TEST(PowerUps, OneEarnedByVideoSurvivesASkippedBoss) {
@@ -164,7 +166,8 @@ TEST(BoatPicker, ThePickedBoatTakesNoTapWhileTheHelicopterComes) {
 }
 
 TEST(BoatPicker, ArmedAsALevelEndsItIsNoDeadEndAndIsStillArmedAfterwards) {
-    const std::pair<TestLevel, std::string> endings[] = {{OneBoat(), "next"}, {Jam(), "retry"}, {Jam(), "revive-coins"}};
+    const std::pair<TestLevel, std::string> endings[] = {
+        {OneBoat(), "next"}, {Jam(), "retry"}, {Jam(), "revive-coins"}};
     for (const auto& [level, wayOn] : endings) {
         SCOPED_TRACE(wayOn);
         PlayedGame game({.levels = {level, Jam()}, .level = 7, .pickers = 2});
@@ -204,8 +207,8 @@ TEST(BoardElements, ALevelWithAKeyABarrierAndADispenserIsWonAtAnyFrameRate) {
         PlayedGame game({.levels = {Elements()}});
         game.SetFramesPerSecond(frameRate);
         game.Play("b");
-        EXPECT_THAT(game.State().board, Contains(AllOf(Field(&GameView::Boat::id, "b"),
-                                                       Field(&GameView::Boat::at, Int2(2, 2)))));
+        EXPECT_THAT(game.State().board,
+                    Contains(AllOf(Field(&GameView::Boat::id, "b"), Field(&GameView::Boat::at, Int2(2, 2)))));
         EXPECT_EQ(game.State().barriers, 1);
         game.Play("a");
         EXPECT_EQ(game.State().keys, 0);

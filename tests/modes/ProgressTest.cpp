@@ -15,7 +15,8 @@ namespace {
 /// The disk is full while this lives.
 struct FullDisk {
     FullDisk() {
-        Files::InjectFaults([](Files::Operation operation) { return operation == Files::Operation::Write ? ENOSPC : 0; });
+        Files::InjectFaults(
+            [](Files::Operation operation) { return operation == Files::Operation::Write ? ENOSPC : 0; });
     }
     ~FullDisk() { Files::InjectFaults({}); }
 };

@@ -31,8 +31,8 @@ std::string TouchAtRandom(PlayedGame& game, std::mt19937& random) {
 
 /// Answers whatever is on the screen as a patient player would, until a level is in plain play.
 bool FindWayBackToPlay(PlayedGame& game) {
-    constexpr const char* c_Answers[] = {"ad-close", "boss-accept", "claim", "next", "retry", "cancel", "close",
-                                         "settings-close", "ok", "tab-home", "start"};
+    constexpr const char* c_Answers[] = {"ad-close", "boss-accept",    "claim", "next",     "retry", "cancel",
+                                         "close",    "settings-close", "ok",    "tab-home", "start"};
     constexpr const char* c_Guided[] = {"boat_picker", "passenger_magnet"};
     const auto pressAny = [&](const auto& names) {
         const auto name = std::ranges::find_if(names, [&](const char* each) { return game.CanPress(each); });

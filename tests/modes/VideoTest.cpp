@@ -2,7 +2,8 @@
 #include "platform/services/LocalAdMediation.h"
 
 using namespace TestLevels;
-using testing::AllOf, testing::Contains, testing::Each, testing::IsEmpty, testing::Not, testing::SizeIs, testing::StartsWith;
+using testing::AllOf, testing::Contains, testing::Each, testing::IsEmpty, testing::Not, testing::SizeIs,
+    testing::StartsWith;
 
 namespace {
 

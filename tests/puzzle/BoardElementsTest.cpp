@@ -61,19 +61,18 @@ TEST(Keys, FireForABoatThatComesOntoTheirCellAtAnyFrameRate) {
         bool isStopped;  // By a rock at (3, 6).
         bool fires;
     };
-    const Case cases[] = {{"passed", {3, 3}, false, true},
-                          {"on the last cell", {3, 7}, false, true},
-                          {"stopped on", {3, 5}, true, true},
-                          {"in the next lane", {4, 3}, false, false},
-                          {"beyond the rock", {3, 7}, true, false},
-                          {"beside the way to the slot", {2, 7}, false, false}};
+    const Case cases[] = {
+        {"passed", {3, 3}, false, true},          {"on the last cell", {3, 7}, false, true},
+        {"stopped on", {3, 5}, true, true},       {"in the next lane", {4, 3}, false, false},
+        {"beyond the rock", {3, 7}, true, false}, {"beside the way to the slot", {2, 7}, false, false}};
     for (const float frameTime : {1 / 75.f, 1 / 3.f}) {
         for (const Case& test : cases) {
             SCOPED_TRACE(fmt::format("{} at {} s a frame", test.name, frameTime));
             LevelFile level = MakeLevel({MakeBoat('a', {3, 0}, Up, 3)});
             if (test.isStopped) level.locked = {{3, 6}};
             level.keys = {{test.key, c_Orange}};
-            level.barriers = {{{5, 0}, true, 2, c_Orange}, {{0, 0}, false, 3, c_Orange}, {{7, 3}, true, 1, ItemColor::pink}};
+            level.barriers = {
+                {{5, 0}, true, 2, c_Orange}, {{0, 0}, false, 3, c_Orange}, {{7, 3}, true, 1, ItemColor::pink}};
             PuzzleRig rig(level);
             rig.m_StepTime = frameTime;
             rig.Play("a");

@@ -109,7 +109,8 @@ TEST(BoardBuilding, GivesTheSameBoardByBothRoadsAndSurvivesASecondStart) {
         PuzzleRig rig(level);
         EXPECT_EQ(rig.Aboard('a') + " " + rig.Aboard('b') + " " + rig.Aboard('c'), "bbr r b");
         EXPECT_EQ(rig.Waiting(), "rrb");
-        EXPECT_THAT(rig.Hold('a').m_Items[0]->Object().Position(), IsNear(rig.Hold('a').m_SlotsParent->Child(3).Position()));
+        EXPECT_THAT(rig.Hold('a').m_Items[0]->Object().Position(),
+                    IsNear(rig.Hold('a').m_SlotsParent->Child(3).Position()));
 
         rig.StartLevel();
         rig.Settle();
@@ -118,8 +119,12 @@ TEST(BoardBuilding, GivesTheSameBoardByBothRoadsAndSurvivesASecondStart) {
         EXPECT_EQ(rig.board->GetGridBlockers().at(0)->m_SectionsParent->ChildCount(), 3);
         EXPECT_EQ(rig.quay->GetBox(rig.Hold('a').m_Color).m_Items.size(), 2u) << "a passenger is registered once";
         std::string busy;
-        for (const Int2 cell : CellsOf({0, 2}, {8, 3})) busy += rig.board->IsCellsUnlockedAndEmpty(cell, {1, 1}) ? '.' : '#';
-        EXPECT_EQ(busy, ".....#.#" ".....#.#" "###....#");
+        for (const Int2 cell : CellsOf({0, 2}, {8, 3}))
+            busy += rig.board->IsCellsUnlockedAndEmpty(cell, {1, 1}) ? '.' : '#';
+        EXPECT_EQ(busy,
+                  ".....#.#"
+                  ".....#.#"
+                  "###....#");
 
         if (!isHandBuilt) continue;
         const auto& steps = rig.level->m_TutorialData;

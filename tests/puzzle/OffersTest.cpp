@@ -12,7 +12,8 @@ namespace {
 
 struct InLevelOffers : testing::Test {
     void Start(int levelNumber) {
-        LevelFile level = MakeLevel({MakeBoat('a', {0, 0}, Facing::Up, 2, 'r'), MakeBoat('b', {1, 0}, Facing::Up, 2, 'b')});
+        LevelFile level =
+            MakeLevel({MakeBoat('a', {0, 0}, Facing::Up, 2, 'r'), MakeBoat('b', {1, 0}, Facing::Up, 2, 'b')});
         level.openSlots = 1;
         level.rewardedSlots = 2;
         rig.levelNumber = levelNumber;

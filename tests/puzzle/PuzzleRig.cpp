@@ -49,7 +49,8 @@ PuzzleRig::PuzzleRig(WorldSetup setup) : TestWorld(std::move(setup)) {
 void PuzzleRig::Load(const LevelFile& file) {
     if (level) level->UnloadLevel({}, true);
     level = Instantiate<Kestrune::Core::LevelObject>(Harbour::LevelTemplate("Level", file));
-    camera->Object().Get<CameraController>()->SetCameraProperties(*level->m_LevelCameraPlacement, level->m_CameraFOV, true, 0);
+    camera->Object().Get<CameraController>()->SetCameraProperties(*level->m_LevelCameraPlacement, level->m_CameraFOV,
+                                                                  true, 0);
     StartLevel();
     RunFrames();
 }
@@ -94,7 +95,8 @@ void PuzzleRig::Settle() {
 
 int PuzzleRig::Flying(std::string_view poolName) const {
     const auto& pools = PoolScript::Instance()->SpawnDetailsList;
-    const auto pool = std::ranges::find(pools, poolName, [](const auto& row) { return std::string_view(row.Template.Name()); });
+    const auto pool =
+        std::ranges::find(pools, poolName, [](const auto& row) { return std::string_view(row.Template.Name()); });
     return static_cast<int>(std::ranges::count_if(pool->PooledObjects, &SceneObject::IsActive));
 }
 

@@ -24,7 +24,8 @@ class LevelObject;
 std::vector<ItemColor> Colors(std::string_view initials);
 
 /// Its id is one letter.
-LevelFile::Boat MakeBoat(char id, Int2 at, Facing facing, int length = 2, char color = 'r', std::string_view passengers = {});
+LevelFile::Boat MakeBoat(char id, Int2 at, Facing facing, int length = 2, char color = 'r',
+                         std::string_view passengers = {});
 
 /// An 8x8 board with four open slots. It need not be a valid level.
 LevelFile MakeLevel(std::vector<LevelFile::Boat> boats);

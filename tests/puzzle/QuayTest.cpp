@@ -18,7 +18,8 @@ LevelFile Convoy(const std::vector<Arrival>& arrivals, std::string_view waiting 
     LevelFile level = MakeLevel({});
     for (const auto& [length, color, passengers] : arrivals) {
         const int lane = static_cast<int>(level.boats.size());
-        level.boats.push_back(MakeBoat(static_cast<char>('a' + lane), {lane, 0}, Facing::Up, length, color, passengers));
+        level.boats.push_back(
+            MakeBoat(static_cast<char>('a' + lane), {lane, 0}, Facing::Up, length, color, passengers));
     }
     level.boats.push_back(MakeBoat('y', {6, 0}, Facing::Up, 2, 'g'));
     level.boats.push_back(MakeBoat('z', {7, 0}, Facing::Up, 2, 'b'));
@@ -30,7 +31,8 @@ LevelFile Convoy(const std::vector<Arrival>& arrivals, std::string_view waiting 
 /// Each boat's passengers or "gone", and then the queues.
 std::string Outcome(const PuzzleRig& rig, std::size_t boats) {
     std::string outcome;
-    for (char id = 'a'; id < static_cast<char>('a' + boats); ++id) outcome += (rig.Boat(id) ? rig.Aboard(id) : "gone") + ",";
+    for (char id = 'a'; id < static_cast<char>('a' + boats); ++id)
+        outcome += (rig.Boat(id) ? rig.Aboard(id) : "gone") + ",";
     return outcome + " " + rig.Waiting();
 }
 

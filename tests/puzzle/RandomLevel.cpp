@@ -24,7 +24,9 @@ LevelFile Scatter(Random& random, Int2 size) {
     };
     tryAdding(level.dispensers, 4, [&] { return LevelFile::Dispenser{cell(), facing(), {boat(), boat()}}; });
     tryAdding(level.locked, 2, cell);
-    tryAdding(level.barriers, 2, [&] { return LevelFile::Barrier{cell(), random.Unit() < 0.5f, random.Range(1, 4), keyColor()}; });
+    tryAdding(level.barriers, 2, [&] {
+        return LevelFile::Barrier{cell(), random.Unit() < 0.5f, random.Range(1, 4), keyColor()};
+    });
     tryAdding(level.keys, 4, [&] { return LevelFile::Key{cell(), keyColor()}; });
     tryAdding(level.boats, size.x * size.y, boat);
     for (LevelFile::Boat& each : level.boats) each.hidden = random.Unit() < 0.15f;
@@ -46,7 +48,8 @@ LevelFile RandomLevel(Random& random, Int2 size, int colorCount) {
         owner->color = c_ItemPalette.at(random.Range(0, colorCount));
         for (int seat = 0; seat < owner->Seats(); ++seat) {
             LevelFile::Boat& carrier = *random.Pick(boats);
-            (std::ssize(carrier.passengers) < carrier.Seats() ? carrier.passengers : level.waiting).push_back(owner->color);
+            (std::ssize(carrier.passengers) < carrier.Seats() ? carrier.passengers : level.waiting)
+                .push_back(owner->color);
         }
     }
     level.Validate("random");

@@ -102,7 +102,8 @@ private:
     }
 
     bool IsCleared() const {
-        return std::ranges::all_of(Boats(), [](Ref<Container> boat) { return boat->m_Color == ItemColor::extraPassengers; });
+        return std::ranges::all_of(Boats(),
+                                   [](Ref<Container> boat) { return boat->m_Color == ItemColor::extraPassengers; });
     }
 
     /// As the boats and the queues list them.
@@ -139,7 +140,8 @@ private:
                 ++boatCells;
             }
         }
-        EXPECT_EQ(std::ranges::count_if(board.m_Grid.m_Cells, [](const GridCell& cell) { return !!cell.m_GridItem; }), boatCells);
+        EXPECT_EQ(std::ranges::count_if(board.m_Grid.m_Cells, [](const GridCell& cell) { return !!cell.m_GridItem; }),
+                  boatCells);
         for (const Ref<BoatDispenser>& dispenser : board.m_BoatDispensers) {
             EXPECT_FALSE(board.IsCellsUnlockedAndEmpty(dispenser->GetNextBoatIndex(), dispenser->GetNextBoatSize()));
         }
@@ -204,6 +206,7 @@ TEST_P(RandomPlay, LosesNobodyAndEndsEveryClearedBoardInAWin) {
     EXPECT_GT(wins, games / 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(AtRestAndInBursts, RandomPlay, testing::Combine(testing::Values(20, 75), testing::Values(1, 25)));
+INSTANTIATE_TEST_SUITE_P(AtRestAndInBursts, RandomPlay,
+                         testing::Combine(testing::Values(20, 75), testing::Values(1, 25)));
 
 }  // namespace

@@ -67,21 +67,23 @@ TEST_F(Traffic, ASpawnerLinesBoatsUpAndSendsThemToTheQuay) {
 }
 
 TEST_F(Traffic, AWalkerPacesItsPathAndWaitsForABoatAhead) {
-    auto& walker = rig.Make<MovingObstacle>([](MovingObstacle& obstacle) {
-        SceneObject& object = obstacle.Object();
-        object.SetRotation(Euler(0, 90, 0));
-        object.Add<BoxCollider>().m_IsTrigger = true;
-        object.Add<ItemCollision>();
-        obstacle.m_Animator = object.Add<Animator>();
-        obstacle.m_Animator->m_States["Stop"].pose = [](float) {};
-        obstacle.m_Model = object.AddChild("Model");
-        obstacle.m_HitParticle = object.AddChild("Stars");
-        obstacle.m_HitParticle->SetActive(false);
-        obstacle.m_EmojiController = object.Add<EmojiController>();
-        obstacle.m_EmojiController->m_AngryEmojis = {object.AddChild("Frown")};
-        obstacle.m_EmojiController->StopEmojis();
-        obstacle.SetPath({{-1, 0, 1}, {1, 0, 1}, {5, 0, 1}});
-    }, rig.board->Object());
+    auto& walker = rig.Make<MovingObstacle>(
+        [](MovingObstacle& obstacle) {
+            SceneObject& object = obstacle.Object();
+            object.SetRotation(Euler(0, 90, 0));
+            object.Add<BoxCollider>().m_IsTrigger = true;
+            object.Add<ItemCollision>();
+            obstacle.m_Animator = object.Add<Animator>();
+            obstacle.m_Animator->m_States["Stop"].pose = [](float) {};
+            obstacle.m_Model = object.AddChild("Model");
+            obstacle.m_HitParticle = object.AddChild("Stars");
+            obstacle.m_HitParticle->SetActive(false);
+            obstacle.m_EmojiController = object.Add<EmojiController>();
+            obstacle.m_EmojiController->m_AngryEmojis = {object.AddChild("Frown")};
+            obstacle.m_EmojiController->StopEmojis();
+            obstacle.SetPath({{-1, 0, 1}, {1, 0, 1}, {5, 0, 1}});
+        },
+        rig.board->Object());
     rig.Run(8);
     EXPECT_NEAR(walker.Object().Position().x, 1, 0.1f);
     EXPECT_FALSE(walker.m_Animator->GetFlag("Walk"));
@@ -108,10 +110,11 @@ TEST_F(Traffic, AWalkerPacesItsPathAndWaitsForABoatAhead) {
 TEST_F(Traffic, ACrashThrowsABoatBackAndDentsItsBow) {
     boat.m_VehicleRenderer = boat.Object().Add<MeshRenderer>();
     boat.m_WreckedParticle = rig.Make<ParticlePlayOnCreate>([](ParticlePlayOnCreate& starter) {
-        starter.m_MaxDelay = 0.2f;
-        starter.Object().Add<ParticleSystem>().m_Loops = true;
-        starter.Object().SetActive(false);
-    }).Object();
+                                    starter.m_MaxDelay = 0.2f;
+                                    starter.Object().Add<ParticleSystem>().m_Loops = true;
+                                    starter.Object().SetActive(false);
+                                })
+                                 .Object();
     rig.Slide(boat);
     rig.Run(0.1f);
     const Vec3 stoppedAt = boat.Object().Position();

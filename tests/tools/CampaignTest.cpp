@@ -40,7 +40,8 @@ std::set<std::string> ElementsOf(const LevelFile& level) {
 bool NeedsASlide(const LevelFile& level) {
     BoardModel board(level);
     std::vector<int> free;
-    for (board.ListBoats(BoardModel::Move::Leave, free); !free.empty(); board.ListBoats(BoardModel::Move::Leave, free)) {
+    for (board.ListBoats(BoardModel::Move::Leave, free); !free.empty();
+         board.ListBoats(BoardModel::Move::Leave, free)) {
         board.Tap(free.front());
     }
     return level.dispensers.empty() && board.BoatsLeft() > 0;

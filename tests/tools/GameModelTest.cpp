@@ -47,7 +47,8 @@ Picture PictureOf(const GameView& view) {
     Picture picture{ElementsLine(view.keys, view.barriers)};
     for (const GameView::Boat& boat : view.board) picture.insert(BoatLine(boat.id, boat.at, boat.isHidden));
     for (int slot = 0; slot < std::ssize(view.slots); ++slot) {
-        if (const auto& boat = view.slots[slot].boat) picture.insert(SlotLine(slot, boat->color, boat->passengers.size()));
+        if (const auto& boat = view.slots[slot].boat)
+            picture.insert(SlotLine(slot, boat->color, boat->passengers.size()));
     }
     for (const auto& [color, length] : view.queues) picture.insert(QueueLine(color, length));
     return picture;
@@ -64,7 +65,8 @@ Picture PictureOf(const GameModel& model, const LevelFile& level, const std::map
         const QuayModel::Berth& berth = model.Quay().Slot(slot);
         if (berth.IsTaken()) picture.insert(SlotLine(slot, shown.at(berth.color), berth.aboard));
     }
-    for (const ItemColor color : level.BoatColors()) picture.insert(QueueLine(shown.at(color), model.Quay().Queue(color)));
+    for (const ItemColor color : level.BoatColors())
+        picture.insert(QueueLine(shown.at(color), model.Quay().Queue(color)));
     return picture;
 }
 
@@ -91,14 +93,16 @@ std::optional<int> AnyTap(const BoardModel& board, Random& random) {
 class ModelOfLevel : public testing::TestWithParam<int> {};
 
 TEST_P(ModelOfLevel, AgreesWithTheGameAfterEveryRandomTap) {
-    for (int round = 0; round < (getenv("R")?atoi(getenv("R")):3); ++round) {
+    for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         Random random(GetParam() * 1000 + round);
         const LevelFile level = Roughened(ShippedLevel(GetParam()), random);
         const TemporaryFolder folder;
         Files::WriteDurably(folder.Path() / "level.json", LevelText(level));
-        Files::WriteDurably(folder.Path() / "table.json", R"({"chapters": [{"levels": [{"file": "level.json", "reward": 1}]}]})");
-        Driver game({.scene = {.levelTable = folder.Path() / "table.json"}, .framesPerSecond = c_FramesPerSecondOfLongGames});
+        Files::WriteDurably(folder.Path() / "table.json",
+                            R"({"chapters": [{"levels": [{"file": "level.json", "reward": 1}]}]})");
+        Driver game(
+            {.scene = {.levelTable = folder.Path() / "table.json"}, .framesPerSecond = c_FramesPerSecondOfLongGames});
         GetToTheBoard(game);
 
         const auto shown = ShownColors(level, game.State());
@@ -118,6 +122,7 @@ TEST_P(ModelOfLevel, AgreesWithTheGameAfterEveryRandomTap) {
 }
 
 // Between them: knots, rocks, waiting passengers, colourless boats, keys and dispensers.
-INSTANTIATE_TEST_SUITE_P(Shipped, ModelOfLevel, testing::Values(14, 16, 24, 37, 57, 100), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Shipped, ModelOfLevel, testing::Values(14, 16, 24, 37, 57, 100),
+                         testing::PrintToStringParamName());
 
 }  // namespace

@@ -60,14 +60,10 @@ TEST(Solver, NamesWhatIsWrongWithASolution) {
         std::vector<std::string> taps;
         const char* fault;
     } cases[] = {
-        {Swap(2), {"a", "b"}, "do not win"},
-        {Swap(1), {"a", "b", "c"}, "tap 2 (\"b\"): the level is already lost"},
-        {Swap(2), {"c"}, "covered"},
-        {Swap(2), {"a", "a"}, "no such boat"},
-        {Swap(2), {"z"}, "no such boat"},
-        {withKey, {"a", "b", "c"}, "key"},
-        {crowded, {"a"}, "queue"},
-        {guided, {"a", "b", "c"}, "tutorial"},
+        {Swap(2), {"a", "b"}, "do not win"}, {Swap(1), {"a", "b", "c"}, "tap 2 (\"b\"): the level is already lost"},
+        {Swap(2), {"c"}, "covered"},         {Swap(2), {"a", "a"}, "no such boat"},
+        {Swap(2), {"z"}, "no such boat"},    {withKey, {"a", "b", "c"}, "key"},
+        {crowded, {"a"}, "queue"},           {guided, {"a", "b", "c"}, "tutorial"},
     };
     for (const auto& [level, taps, fault] : cases) {
         EXPECT_THAT(FaultOfSolution(level, taps).value_or(""), HasSubstr(fault));

@@ -102,7 +102,8 @@ std::optional<Critique> Critique::Of(const LevelFile& level, const Recipe& recip
     const int wantedWaves = 2 + boats / 5;
 
     return Critique{
-        .faults = isSparse + IdleElements(level) + clearing->earlyKeys + (recipe.elements.knot && clearing->slides == 0),
+        .faults =
+            isSparse + IdleElements(level) + clearing->earlyKeys + (recipe.elements.knot && clearing->slides == 0),
         .blemishes = 100 * std::abs(covered - wanted) + Unevenness(level) * 3 / 4 + 35 * Raggedness(level, moorings) +
                      70 * std::abs(clearing->firstWave - wantedFirstWave) +
                      40 * std::abs(clearing->waves - wantedWaves) + 60 * clearing->narrowWaves};

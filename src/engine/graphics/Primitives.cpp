@@ -18,7 +18,8 @@ void AddGrid(Mesh& mesh, std::uint32_t columns, std::uint32_t rows, VertexAt ver
             const auto here = static_cast<std::uint32_t>(mesh.vertices.size());
             const std::uint32_t below = here + columns + 1;
             mesh.vertices.push_back(vertexAt(Vec2(column, row) / Vec2(columns, rows)));
-            if (row < rows && column < columns) indices.insert(indices.end(), {here, here + 1, below + 1, here, below + 1, below});
+            if (row < rows && column < columns)
+                indices.insert(indices.end(), {here, here + 1, below + 1, here, below + 1, below});
         }
     }
 }
@@ -101,6 +102,8 @@ SceneObject& CreateSphere(World& world, MaterialPtr material) {
     return Create(world, "Sphere", Sphere(), std::move(material));
 }
 
-SceneObject& CreateCube(World& world, MaterialPtr material) { return Create(world, "Cube", Cube(), std::move(material)); }
+SceneObject& CreateCube(World& world, MaterialPtr material) {
+    return Create(world, "Cube", Cube(), std::move(material));
+}
 
 }  // namespace Primitives

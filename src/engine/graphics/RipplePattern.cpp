@@ -16,7 +16,8 @@ class Scatter {
 public:
     Scatter(int cells, std::uint64_t seed) : m_Cells(cells) {
         Random random(seed);
-        for (int i = 0; i < cells * cells; ++i) m_Points.push_back({random.Range(0.1f, 0.9f), random.Range(0.1f, 0.9f)});
+        for (int i = 0; i < cells * cells; ++i)
+            m_Points.push_back({random.Range(0.1f, 0.9f), random.Range(0.1f, 0.9f)});
     }
 
     /// The way to `uv` from the points of the nine cells about it, in cells.
@@ -53,7 +54,8 @@ float Net(const Scatter& points, Vec2 uv) {
 }
 
 float Patches(Vec2 uv) {
-    return 0.5f + 0.16f * (Wave(uv, {1, 2}, 0) + Wave(uv, {2, -1}, 2)) + 0.1f * (Wave(uv, {3, 1}, 5) + Wave(uv, {-2, 3}, 1));
+    return 0.5f + 0.16f * (Wave(uv, {1, 2}, 0) + Wave(uv, {2, -1}, 2)) +
+           0.1f * (Wave(uv, {3, 1}, 5) + Wave(uv, {-2, 3}, 1));
 }
 
 /// A short wavy stroke with tapering ends at each point.

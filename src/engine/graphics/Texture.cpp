@@ -33,7 +33,8 @@ void Texture::SavePng(const std::filesystem::path& file) const {
     const auto write = [](void* to, void* bytes, int count) {
         static_cast<std::ofstream*>(to)->write(static_cast<const char*>(bytes), count);
     };
-    const bool isEncoded = stbi_write_png_to_func(write, &stream, m_Size.x, m_Size.y, sizeof(Pixel), m_Pixels.data(), 0);
+    const bool isEncoded =
+        stbi_write_png_to_func(write, &stream, m_Size.x, m_Size.y, sizeof(Pixel), m_Pixels.data(), 0);
     stream.close();
     if (!isEncoded || !stream) throw std::runtime_error(fmt::format("Can't write the picture {}", file.string()));
 }

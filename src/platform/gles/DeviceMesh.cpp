@@ -8,7 +8,16 @@
 
 namespace {
 
-enum Attribute : GLuint { c_Position, c_Normal, c_Color, c_Uv, c_HullNormal, c_ToWorld, c_Tint = c_ToWorld + 3, c_Gloss };
+enum Attribute : GLuint {
+    c_Position,
+    c_Normal,
+    c_Color,
+    c_Uv,
+    c_HullNormal,
+    c_ToWorld,
+    c_Tint = c_ToWorld + 3,
+    c_Gloss
+};
 
 std::vector<Mesh::Vertex> Blended(const Mesh& mesh, std::span<const float> weights) {
     std::vector<Mesh::Vertex> vertices = mesh.vertices;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/time/AnimationCurve.h"
-#include "engine/base/Math.h"
 
 /// The boat picker's helicopter. Its parent's frame must be the board's.
 class BoatPickerHeli : public Component {

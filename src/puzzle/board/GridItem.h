@@ -48,7 +48,8 @@ public:
 
     /// Starts for the anchor `index`, unless a move is running. `isCompleted` says that this takes it off the board.
     /// True when it has any way to go.
-    bool Move(Int2 index, bool isForward, bool isCompleted, Ref<GridObject> emergencyTarget = {}, Action onComplete = {});
+    bool Move(Int2 index, bool isForward, bool isCompleted, Ref<GridObject> emergencyTarget = {},
+              Action onComplete = {});
     /// Out of a dispenser, to a place in the world. A move cuts it short.
     void Glide(Vec3 position, Quat rotation, float seconds);
     /// Also in the frame of its arrival, when a key that it stopped on has yet to notice it.

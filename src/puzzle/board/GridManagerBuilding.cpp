@@ -53,7 +53,8 @@ void GridManager::AddItemToStation(ItemColor color) {
 void GridManager::CreateBoats() {
     const LevelLayoutData& data = *m_LevelLayoutData;
     for (std::size_t i = 0; i < data.m_Boats.size(); ++i) {
-        auto& boat = Place<GridItem>(data.m_Boats[i], *m_ItemsParent, data.m_BoatPositions.at(i), data.m_BoatRotations.at(i));
+        auto& boat =
+            Place<GridItem>(data.m_Boats[i], *m_ItemsParent, data.m_BoatPositions.at(i), data.m_BoatRotations.at(i));
         boat.m_IsHidden = data.m_HiddenIndexes.at(i);
         InsertItem(boat, data.m_BoatIndexes.at(i));
         Crew(boat, data.m_BoatColors.at(i), data.m_PassengerColors.at(i).itemColors);

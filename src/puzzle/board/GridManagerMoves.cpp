@@ -17,7 +17,8 @@ bool GridManager::DragItem(GridItem& item, Vec2 drag) {
     const bool isForward = (row.direction.x + row.direction.y >= 0) == item.IsFacingForward();
 
     Ref<GridObstacle> obstacle;
-    while (IsOnBoard(row) && IsCellsUnlockedAndEmpty(row.first, row.side, row.width, obstacle)) row.first += row.direction;
+    while (IsOnBoard(row) && IsCellsUnlockedAndEmpty(row.first, row.side, row.width, obstacle))
+        row.first += row.direction;
 
     const bool isTyped = item.m_Type != EmergencyType::NA;
     const bool leaves = !IsOnBoard(row) && (isForward || (m_AllowExitBackward && !isTyped));

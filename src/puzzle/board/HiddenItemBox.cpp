@@ -28,7 +28,9 @@ void HiddenItemBox::Fold(float from, float to, float seconds, const AnimationCur
     if (!m_SkinnedMeshRenderer) return;
     MeshRenderer& cloth = *m_SkinnedMeshRenderer;
     Tween::KillAll(cloth);
-    Tween::Value(cloth, from, to, seconds, [&cloth](float weight) { cloth.SetBlendShapeWeight(0, weight); }).Eased(curve);
+    Tween::Value(cloth, from, to, seconds, [&cloth](float weight) {
+        cloth.SetBlendShapeWeight(0, weight);
+    }).Eased(curve);
 }
 
 void HiddenItemBox::ShowSign(bool isShown) {

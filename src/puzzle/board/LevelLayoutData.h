@@ -22,8 +22,8 @@ struct DispenserBoats {
     std::vector<DispenserBoat> dispenserBoats;  ///< First out first.
 };
 
-/// What a board is built from. Lists that share a prefix are parallel, and the first two and `m_PassengerColors` go with
-/// the boats. Places are local to the board's holders.
+/// What a board is built from. Lists that share a prefix are parallel, and the first two and `m_PassengerColors` go
+/// with the boats. Places are local to the board's holders.
 struct LevelLayoutData {
     std::vector<bool> m_HiddenIndexes;
     std::vector<Template> m_Boats;

@@ -50,7 +50,9 @@ void ExtraPassengersContainer::CreateAndCallExtraPassengersBoat(const ColorMap& 
 }
 
 void ExtraPassengersContainer::FloatAnimation() {
-    Tween::MoveLocal(*m_ModelParent, Axis::Y, c_FloatDip, c_FloatDuration).Eased(Ease::InOutSine).Looped(Loop::ThereAndBack);
+    Tween::MoveLocal(*m_ModelParent, Axis::Y, c_FloatDip, c_FloatDuration)
+        .Eased(Ease::InOutSine)
+        .Looped(Loop::ThereAndBack);
 }
 
 std::vector<int> ExtraPassengersContainer::DivideIntoParts(int number, int parts) {

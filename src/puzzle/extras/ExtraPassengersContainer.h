@@ -19,7 +19,8 @@ public:
     /// Empties the boat and brings it to rest.
     void Initialize(bool isActive);
     void ResetItems() override;
-    /// Takes on passengers of every colour of the level, and after the delay glides from `spawn` to its parent's origin.
+    /// Takes on passengers of every colour of the level, and after the delay glides from `spawn` to its parent's
+    /// origin.
     void CreateAndCallExtraPassengersBoat(const ColorMap& levelColors, float delay, Vec3 spawn);
     void FloatAnimation();
 

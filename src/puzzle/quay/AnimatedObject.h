@@ -29,8 +29,8 @@ public:
 
     void SetLocalPosition(Vec3 position, Ref<Transform> parent = {});
     void MoveToLocalPositionInstant(Vec3 position, Quat localRotation, Ref<Transform> parent = {});
-    void MoveToLocalPosition(Vec3 position, Quat worldRotation, bool isJump, Ref<Transform> parent = {}, float delay = 0,
-                             Action onComplete = {});
+    void MoveToLocalPosition(Vec3 position, Quat worldRotation, bool isJump, Ref<Transform> parent = {},
+                             float delay = 0, Action onComplete = {});
     /// Joins `parent` only after the delay, crouches first, and doesn't turn.
     TimedSequence MoveToLocalPositionSequence(Vec3 position, Ref<Transform> parent, float delay, Action onComplete);
 

@@ -24,7 +24,8 @@ void SitDown(Item& passenger, const Transform& seat) {
 void Container::OnStart() {
     CollectSeats();
     if (m_Items.empty()) m_Items = m_ItemsParent->Object().GetAllInTree<Item>(Search::IncludeInactive);
-    for (int i = 0; i < std::ssize(m_Items); ++i) m_Items[i]->SetLocalPosition(SeatFor(i).LocalPosition(), m_ItemsParent);
+    for (int i = 0; i < std::ssize(m_Items); ++i)
+        m_Items[i]->SetLocalPosition(SeatFor(i).LocalPosition(), m_ItemsParent);
     SetBoatAndPassengersLayer(Layers::c_Board);
 }
 

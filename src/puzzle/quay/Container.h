@@ -35,7 +35,9 @@ public:
     int GetCount() const { return m_ItemsParent->ChildCount(); }
     int GetRemaining() const { return GetLimit() - GetCount(); }
     bool IsFull() const { return GetCount() >= GetLimit(); }
-    bool OnlyBringsPassengers() const { return m_Color == ItemColor::colorless || m_Color == ItemColor::extraPassengers; }
+    bool OnlyBringsPassengers() const {
+        return m_Color == ItemColor::colorless || m_Color == ItemColor::extraPassengers;
+    }
     float GetDestroyDuration() const { return m_DestroyDuration; }
     /// A copy, so that passengers may be taken off while it is walked.
     std::vector<Ref<Item>> GetItems() const;

@@ -89,7 +89,9 @@ int SlotsManager::GetCount() const {
     return count;
 }
 
-int SlotsManager::GetLockedSlotCount() const { return static_cast<int>(std::ranges::count_if(m_Slots, IsLockedByOffer)); }
+int SlotsManager::GetLockedSlotCount() const {
+    return static_cast<int>(std::ranges::count_if(m_Slots, IsLockedByOffer));
+}
 
 void SlotsManager::UnlockSlot() {
     const auto slot = std::ranges::find_if(m_Slots, IsLockedByOffer);

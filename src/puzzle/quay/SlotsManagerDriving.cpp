@@ -9,7 +9,7 @@ namespace {
 constexpr float c_ArrivalSpeed = 30;
 constexpr float c_DepartureSpeed = 40;
 constexpr float c_TurnDuration = 0.15f;
-constexpr float c_LaneReach = 2;     // A boat this near to the top or bottom lane goes straight onto it.
+constexpr float c_LaneReach = 2;      // A boat this near to the top or bottom lane goes straight onto it.
 constexpr float c_ExitDistance = 30;  // Beyond the lane's top right corner.
 
 constexpr float c_SinkDepth = 5;
@@ -29,7 +29,8 @@ void SlotsManager::AddContainer(Container& bus) {
     const Ref<Slot> slot = TakeSlot(bus, &SlotsManager::AddContainer);
     if (!slot) return;
     bus.SetBoatAndPassengersLayer(Layers::c_Default);
-    StartSequence(FollowBusPath(bus, GetDrivePath(bus, *slot), false, [this, &bus] { Park(bus); }, c_ArrivalSpeed, 0));
+    StartSequence(FollowBusPath(
+        bus, GetDrivePath(bus, *slot), false, [this, &bus] { Park(bus); }, c_ArrivalSpeed, 0));
 }
 
 void SlotsManager::AddExtraPassengersContainer(Container& boat) {
@@ -144,5 +145,6 @@ void SlotsManager::DriveAway(Container& bus, float height, float delay) {
     const Vec3 corner = m_RightTopPosition->Position();
     std::vector<Vec3> path{{bus.Object().Position().x, height, corner.z}, corner + Vec3(c_ExitDistance, height, 0)};
     bus.StartMovingAnimation();
-    StartSequence(FollowBusPath(bus, std::move(path), true, [&bus] { bus.Object().Destroy(); }, c_DepartureSpeed, delay));
+    StartSequence(FollowBusPath(
+        bus, std::move(path), true, [&bus] { bus.Object().Destroy(); }, c_DepartureSpeed, delay));
 }

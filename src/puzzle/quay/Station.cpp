@@ -70,7 +70,8 @@ Vec3 Station::GetPosition(float normalX, float normalY) const {
 }
 
 void Station::JumpTo(Item& item, Vec3 spot, float delay) {
-    item.MoveToBoxLocalPosition(spot, GetRotationInEditor(), m_ItemsParent, delay, [&item] { item.ActivateShadow(true); });
+    item.MoveToBoxLocalPosition(spot, GetRotationInEditor(), m_ItemsParent, delay,
+                                [&item] { item.ActivateShadow(true); });
 }
 
 void Station::RedirectJumps() {

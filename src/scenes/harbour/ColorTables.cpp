@@ -8,16 +8,11 @@ namespace Harbour {
 namespace {
 
 constexpr std::pair<ItemColor, Color> c_Looks[] = {
-    {ItemColor::colorless, Palette::c_Colorless},
-    {ItemColor::red, Palette::c_Red},
-    {ItemColor::green, Palette::c_Green},
-    {ItemColor::blue, Palette::c_Blue},
-    {ItemColor::orange, Palette::c_Orange},
-    {ItemColor::pink, Palette::c_Pink},
-    {ItemColor::purple, Palette::c_Purple},
-    {ItemColor::lightgreen, Palette::c_LightGreen},
-    {ItemColor::brown, Palette::c_Brown},
-    {ItemColor::cyan, Palette::c_Cyan},
+    {ItemColor::colorless, Palette::c_Colorless}, {ItemColor::red, Palette::c_Red},
+    {ItemColor::green, Palette::c_Green},         {ItemColor::blue, Palette::c_Blue},
+    {ItemColor::orange, Palette::c_Orange},       {ItemColor::pink, Palette::c_Pink},
+    {ItemColor::purple, Palette::c_Purple},       {ItemColor::lightgreen, Palette::c_LightGreen},
+    {ItemColor::brown, Palette::c_Brown},         {ItemColor::cyan, Palette::c_Cyan},
     {ItemColor::yellow, Palette::c_Yellow},
 };
 

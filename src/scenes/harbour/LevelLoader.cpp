@@ -60,8 +60,9 @@ GridManager& AddBoard(SceneObject& levelRoot, const LevelFile& level, const Harb
 void AddTutorial(LevelObject& levelObject, const LevelFile& level, const Transform& boats) {
     for (const LevelFile::TutorialStep& step : level.tutorial) {
         const auto target = std::ranges::find(level.boats, step.tap, &LevelFile::Boat::id) - level.boats.begin();
-        levelObject.m_TutorialData.push_back(
-            {.m_Message = step.message, .m_TargetObject = boats.Child(static_cast<int>(target)), .m_Delay = step.delay});
+        levelObject.m_TutorialData.push_back({.m_Message = step.message,
+                                              .m_TargetObject = boats.Child(static_cast<int>(target)),
+                                              .m_Delay = step.delay});
     }
     // The hand is aimed once, so the camera must have arrived by then.
     float& firstDelay = levelObject.m_TutorialData.front().m_Delay;

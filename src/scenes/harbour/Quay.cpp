@@ -34,7 +34,8 @@ void AddSlot(SceneObject& root, bool isRewarded) {
     slot.SetUnlockStatus(isRewarded);
     if (!isRewarded) return;
 
-    const auto [canvas, button] = AddOfferButton(AddAt(root, "Offer", c_SlotButtonPlace), "slot-offer", c_SlotButtonSize);
+    const auto [canvas, button] =
+        AddOfferButton(AddAt(root, "Offer", c_SlotButtonPlace), "slot-offer", c_SlotButtonSize);
     auto& offer = root.Add<SlotRV>();
     offer.m_UnlockButton = button.widget;
     offer.m_RVPanel = canvas;
@@ -56,7 +57,8 @@ void AddQueue(SceneObject& root, ItemColor color, Int2 spots) {
 SlotsManager& AddQuay(SceneObject& levelRoot, const LevelFile& level, const HarbourLayout& layout) {
     SceneObject& root = levelRoot.AddChild("Quay");
     SceneObject& slots = root.AddChild("Slots");
-    for (int i = 0; i < std::ssize(layout.slots); ++i) AddSlot(AddAt(slots, "Slot", layout.slots[i]), i >= level.openSlots);
+    for (int i = 0; i < std::ssize(layout.slots); ++i)
+        AddSlot(AddAt(slots, "Slot", layout.slots[i]), i >= level.openSlots);
 
     SceneObject& queues = root.AddChild("Queues");
     const std::vector<ItemColor> colors = level.BoatColors();

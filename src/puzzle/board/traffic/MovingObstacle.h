@@ -38,8 +38,8 @@ public:
 private:
     TimedSequence TurnSequence(Vec3 direction);
 
-    float m_T = 0;   ///< Segments walked.
-    int m_N = 0;     ///< Segments in the path.
+    float m_T = 0;    ///< Segments walked.
+    int m_N = 0;      ///< Segments in the path.
     int m_From = -1;  ///< The points of the present segment.
     int m_To = 0;
     float m_Speed = 0;  ///< Segments per second.
