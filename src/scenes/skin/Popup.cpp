@@ -11,6 +11,8 @@ constexpr float c_PaperLip = 22;
 constexpr float c_RibbonHeight = 150;
 constexpr float c_RibbonInset = 110;  ///< From each side of the paper, which leaves room for its tails.
 constexpr Vec2 c_CloseSize{100, 108};
+/// How much narrower a ribbon is at each side beside a close button, so that its tail stays clear of the button.
+constexpr float c_CloseClearance = 0.75f * c_CloseSize.x;
 
 void AddPaper(SceneObject& body) {
     const Box lowerEdge{
@@ -63,7 +65,7 @@ PopupFrame AddPopupFrame(SceneObject& parent, std::string name, const PopupStyle
     AddPaper(body);
 
     const bool hasClose = !style.closeButton.empty();
-    const float inset = c_RibbonInset + (hasClose ? c_CloseSize.x / 2 : 0);
+    const float inset = c_RibbonInset + (hasClose ? c_CloseClearance : 0);
     Label& title = AddRibbon(body, FromTop(0, {style.size.x - 2 * inset, c_RibbonHeight}), style.tone, style.title);
 
     Ref<Kestrune::UI::UIButton> close;
