@@ -1,6 +1,7 @@
 #include "core/data/SaveLoadManager.h"
 
 #include <optional>
+#include <vector>
 
 #include "core/data/GameDataJson.h"
 #include "engine/scene/World.h"
@@ -100,7 +101,13 @@ GameData SaveLoadManager::Recover() {
 void SaveLoadManager::ClearGameData() {
     const path& folder = GetWorld().Setup().dataFolder;
     if (!Files::Exists(folder)) return;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry.path());
+    // The folders go first, then the files beside them. A link is removed as a file: what it points to stays.
+    std::vector<path> folders, files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        (std::filesystem::is_directory(entry.symlink_status()) ? folders : files).push_back(entry.path());
+    }
+    for (const path& inner : folders) std::filesystem::remove_all(inner);
+    for (const path& file : files) std::filesystem::remove(file);
 }
 
 path SaveLoadManager::SavePath() const { return GetWorld().Setup().dataFolder / "GameData.es3"; }
