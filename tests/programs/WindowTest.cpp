@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "drive/Driver.h"
+#include "engine/base/Application.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Resources.h"
@@ -77,6 +78,30 @@ TEST_F(RealWindow, ClicksWinTheFirstLevelAndTheNextRunStartsAtTheSecond) {
     EXPECT_TRUE(HasReported("LevelNum=2;"));
     second.Signal(SIGINT);
     EXPECT_EQ(second.Wait(), 0) << second.Errors();
+}
+
+TEST_F(RealWindow, TheInstalledGameRunsFromAnyFolderWithItsLauncherAndIcon) {
+    const TemporaryFolder prefix;
+    Process install(fmt::format("cmake --install '{}' --prefix '{}'", Resources::Folder().parent_path().string(),
+                                prefix.Path().string()));
+    ASSERT_EQ(install.Wait(), 0) << install.Errors();
+
+    const std::string game = (prefix.Path() / "bin/moorfall").string();
+    const std::string launcher = Files::Read(prefix.Path() / "share/applications/moorfall.desktop");
+    EXPECT_THAT(launcher, testing::HasSubstr("\nExec=" + game + "\n"));
+    EXPECT_THAT(launcher, testing::HasSubstr("\nIcon=moorfall\n"));
+    EXPECT_TRUE(Files::Exists(prefix.Path() / "share/icons/hicolor/256x256/apps/moorfall.png"));
+
+    // Run from the root folder, far from both the build and the install.
+    Process version("env -C / '" + game + "' --version");
+    EXPECT_EQ(version.Wait(), 0) << version.Errors();
+    EXPECT_EQ(version.Output(), "Moorfall " + Application::Version() + "\n");
+
+    Process played("env -C / " + environment + "'" + game + "'");
+    ASSERT_TRUE(Eventually([&] { return HasReported("LevelNum=1;"); })) << played.Errors();
+    played.Signal(SIGTERM);
+    EXPECT_EQ(played.Wait(), 0) << played.Errors();
+    EXPECT_THAT(played.Errors(), testing::Not(testing::HasSubstr("error")));
 }
 
 }  // namespace
