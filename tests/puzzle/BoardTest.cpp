@@ -11,6 +11,39 @@ namespace {
 
 using enum Facing;
 
+TEST(BoardObjects, TurnTheirFootprintWithTheirFacing) {
+    struct Piece : GridObject {};
+    TestWorld world;
+    Piece& piece = world.Make<Piece>();
+    piece.m_Size = {1, 3};
+    struct Case {
+        Vec2 facing;
+        bool isVertical, isFacingForward;
+        Int2 size;
+        Vec3 pivot;  ///< Anchored at (2, 4).
+    };
+    const Case cases[] = {
+        {{0, 1}, true, true, {1, 3}, {2, 0, 5}},         {{0, -1}, true, false, {1, 3}, {2, 0, 5}},
+        {{1, 0}, false, true, {3, 1}, {3, 0, 4}},        {{-1, 0}, false, false, {3, 1}, {3, 0, 4}},
+        {{1, 1}, false, true, {3, 1}, {3, 0, 4}},        {{-1, 1}, false, false, {3, 1}, {3, 0, 4}},
+        {{0.6f, -0.8f}, true, false, {1, 3}, {2, 0, 5}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::PrintToString(test.facing));
+        piece.Object().SetRotation(LookRotation(Vec3(test.facing.x, 0, test.facing.y)));
+        EXPECT_EQ(piece.IsVertical(), test.isVertical);
+        EXPECT_EQ(piece.IsFacingForward(), test.isFacingForward);
+        EXPECT_EQ(piece.GetSize(), test.size);
+        EXPECT_EQ(piece.GetRawSize(), Int2(1, 3));
+        EXPECT_THAT(piece.GetPivotPosition({2, 4}), IsNear(test.pivot));
+        const Int2 along = test.isVertical ? Int2(0, 1) : Int2(1, 0);
+        EXPECT_EQ(piece.GetDirection(test.facing), along * (test.isFacingForward ? 1 : -1));
+        EXPECT_EQ(piece.GetDirection({0, 0}), Int2(0, 0));
+    }
+    EXPECT_EQ(GridObject::ToIndex({0.5f, 7, 1.5f}), Int2(0, 2)) << "halves go to the even cell";
+    EXPECT_EQ(GridObject::ToIndex({-2.5f, 0, 2.6f}), Int2(-2, 3));
+}
+
 TEST(SlideRule, ABoatStopsBeforeWhatIsInItsWayOrLeaves) {
     struct Case {
         const char* name;

@@ -109,6 +109,39 @@ TEST(Queues, SnakeFromRowToRow) {
     }
 }
 
+TEST(Queues, CloseUpOnePlaceAStepUntilTheFrontIsTaken) {
+    // The places of those who leave, and the steps that the rest walk.
+    const std::pair<std::vector<int>, int> cases[] = {{{0}, 1}, {{0, 1}, 2}, {{2}, 0}, {{0, 3}, 1}};
+    for (const auto& [leaving, steps] : cases) {
+        SCOPED_TRACE(steps);
+        PuzzleRig rig(Convoy({}, "bbbbb"));
+        Station& queue =
+            **std::ranges::find_if(rig.quay->m_ItemBoxes, [](Ref<Station> each) { return !each->m_Items.empty(); });
+        const auto queued = queue.m_Items;
+        for (const int place : leaving) queue.ItemRemoved(*queued[place]);
+        const float step = glm::distance(queue.GetPositionByIndex(0), queue.GetPositionByIndex(1)) / 20;
+        rig.m_StepTime = step / 10;
+        rig.RunFrames();
+        const auto isInPlace = [&queue] {
+            for (int i = 0; i < std::ssize(queue.m_Items); ++i) {
+                if (glm::distance(queue.m_Items[i]->Object().LocalPosition(), queue.GetPositionByIndex(i)) > 1e-3f)
+                    return false;
+            }
+            return true;
+        };
+
+        queue.RepositionItems(true);
+        if (steps > 0) {
+            EXPECT_FALSE(isInPlace());
+            rig.Run(step * (static_cast<float>(steps) - 0.5f));
+            EXPECT_TRUE(queue.IsClosingUp());
+            rig.Run(step);
+        }
+        EXPECT_FALSE(queue.IsClosingUp());
+        EXPECT_TRUE(isInPlace());
+    }
+}
+
 TEST(Slots, TheLaneLeadsRoundTheBoard) {
     PuzzleRig rig(Convoy({{2, 'r', ""}}));
     const SlotsManager& quay = *rig.quay;
@@ -125,6 +158,20 @@ TEST(Slots, TheLaneLeadsRoundTheBoard) {
     for (const auto& [start, path] : cases) {
         rig.Hold('a').Object().SetPosition(start);
         EXPECT_EQ(quay.GetDrivePath(rig.Hold('a'), *quay.m_Slots[1]), path);
+    }
+}
+
+TEST(Slots, CoolDownFallsFromOneAtADepartureToZero) {
+    TestWorld world;
+    Slot& slot = world.Make<Slot>();
+    world.Run(10);
+    // Seconds of cool-down, seconds since the departure, and the value.
+    const std::tuple<float, float, float> cases[] = {{0, 0, 0},         {0, 1, 0}, {1, 0, 1},
+                                                     {1, 0.25f, 0.75f}, {1, 1, 0}, {2, 5, 0}};
+    for (const auto& [coolDown, elapsed, value] : cases) {
+        slot.m_RemoveDuration = coolDown;
+        slot.m_RemoveTime = world.Now() - elapsed;
+        EXPECT_FLOAT_EQ(slot.GetComparisonValue(), value) << coolDown << " s, " << elapsed << " s ago";
     }
 }
 
@@ -162,15 +209,23 @@ TEST(FailCheck, FiresAfterTwoSecondsUnlessABoatFillsUp) {
 }
 
 TEST(FailCheck, WaitsForABoatThatIsStillDrivingInOrUnloading) {
-    PuzzleRig rig(Convoy({{2, 'r', ""}, {2, 'b', "ggg"}}, "bbbb", 2));
-    rig.quay->m_ItemMoveDelay = 1;
-    rig.Play("a");
-    rig.Slide('b');
-    ASSERT_TRUE(rig.RunUntil([&] { return rig.quay->GetEmptySlots().empty(); }));
-    rig.quay->CheckWinFail();
-    rig.Settle();
-    EXPECT_FALSE(rig.Boat('b'));
-    EXPECT_EQ(rig.fails, 0);
+    for (const bool isDriving : {true, false}) {
+        SCOPED_TRACE(isDriving ? "driving in" : "unloading");
+        PuzzleRig rig(Convoy({{2, 'r', ""}, {2, 'b', "ggg"}}, "bbbb", 2));
+        // A long drive, or a slow unloading, outlasts the countdown.
+        SceneObject& farSlot = rig.quay->m_Slots[1]->Object();
+        if (isDriving) farSlot.SetPosition(farSlot.Position() + Vec3(0, 0, 80));
+        rig.quay->m_ItemMoveDelay = isDriving ? 0 : 1;
+        rig.Play("a");
+        rig.Slide('b');
+        ASSERT_TRUE(rig.RunUntil([&] { return rig.quay->GetEmptySlots().empty(); }));
+        rig.quay->CheckWinFail();
+        rig.Run(2.1f);
+        EXPECT_EQ(rig.Hold('b').m_IsReady, !isDriving);
+        rig.Settle();
+        EXPECT_FALSE(rig.Boat('b'));
+        EXPECT_EQ(rig.fails, 0);
+    }
 }
 
 TEST(Magnet, FillsParkedBoatsInSlotOrderAndWantsNobodyForAFullOne) {
@@ -195,6 +250,17 @@ TEST(Magnet, ABoatThatItEmptiesOnItsWayOutTakesNoSlot) {
         rig.Run(1.5f);
         EXPECT_EQ(rig.quay->GetCount(), 0);
     }
+}
+
+TEST(Magnet, AColourlessBoatThatItEmptiesOnTheBoardTakesNoTapAndNoCell) {
+    PuzzleRig rig(Convoy({{2, 'r', "rrr"}, {2, '-', "r"}}));
+    rig.Play("a");
+    GridItem& boat = *rig.Boat('b');
+    EXPECT_TRUE(rig.UseMagnet());
+    EXPECT_FALSE(boat.m_IsInteractable);
+    EXPECT_TRUE(rig.board->IsCellsUnlockedAndEmpty(boat.m_Index, boat.GetSize()));
+    rig.Settle();
+    EXPECT_FALSE(rig.Boat('b'));
 }
 
 TEST(ColourShuffle, KeepsBadPairsApartForAsLongAsItCan) {

@@ -114,7 +114,13 @@ private:
             for (const Ref<Item>& passenger : listed) EXPECT_TRUE(passenger->Object().IsUnder(*holder));
             all.insert(all.end(), listed.begin(), listed.end());
         };
-        for (const Ref<Container>& boat : Boats()) add(boat->GetItems(), boat->m_ItemsParent);
+        for (const Ref<Container>& boat : Boats()) {
+            // The ferry of the offer stows its passengers in its cabin.
+            if (boat->m_Color != ItemColor::extraPassengers) {
+                EXPECT_LE(boat->GetCount(), boat->GetLimit()) << "a boat holds more than its seats";
+            }
+            add(boat->GetItems(), boat->m_ItemsParent);
+        }
         for (const Ref<Station>& queue : m_Rig.quay->m_ItemBoxes) add(queue->m_Items, queue->m_ItemsParent);
         return all;
     }
