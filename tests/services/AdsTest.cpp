@@ -63,6 +63,7 @@ TEST_F(AdsTest, ARequestThatEndedUnpaidIsNotPaidByALaterVideo) {
     ASSERT_TRUE(Ask("failed"));
     world.Run(0.2f);
     EXPECT_TRUE(Shows("Ad not ready"));
+    EXPECT_THAT(calls, ElementsAre("failed closed")) << "the request ends at the failure";
     EXPECT_THAT(ReachableButtons(), IsEmpty());
     world.Run(30);
     EXPECT_THAT(TakeEventNames(), ElementsAre("RewardVideoShow", "RewardVideoShowFail", "RewardVideoLoad"));
