@@ -93,11 +93,16 @@ TEST(Campaign, HasFullVariedBoardsWithSoundSolutions) {
 TEST(Campaign, IsAsHardAsItsTableSays) {
     const auto entries = TableEntries();
     ASSERT_EQ(entries.size(), 100u);
+    EXPECT_EQ(LevelTableFile::Read("levels/table.json").loopStart, 20);
     Random random(77);
     for (int number = 1; number <= c_CampaignLength; ++number) {
         const auto& entry = entries[number - 1];
         EXPECT_EQ(entry.m_IsBossLevel, number % 20 == 0) << number;
         EXPECT_EQ(entry.m_IsHardLevel, number >= 10 && number % 5 == 0 && number % 20 != 0) << number;
+        EXPECT_THAT(entry.m_CurrencyReward, AllOf(Ge(20), Le(60))) << number;
+        if (entry.m_IsHardLevel || entry.m_IsBossLevel) {
+            EXPECT_GT(entry.m_CurrencyReward, entries[number - 2].m_CurrencyReward) << number;
+        }
 
         const LevelFile level = ShippedLevel(number);
         const double wins = CarelessGames(level, 1500, random).WinShare(level);

@@ -12,6 +12,12 @@ constexpr int c_FirstHardLevel = 10;
 constexpr int c_HardEvery = 5;
 constexpr int c_BossEvery = 20;
 constexpr int c_LastEarlyLevel = 40;
+constexpr int c_LeastReward = 20;
+/// For each stretch between two bosses. The hard levels and the bosses pay a bonus on top, which at the last boss
+/// comes to the largest reward of all: 60 coins.
+constexpr int c_RewardStep = 5;
+constexpr int c_HardBonus = 10;
+constexpr int c_BossBonus = 20;
 
 // The opening brings in one thing at a time, so each of its levels has a row: size, colours, open slots, and the rest.
 const std::array<Recipe, 22> c_Opening{{
@@ -127,7 +133,7 @@ LevelKind KindOf(int number) {
 Recipe RecipeOf(int number) {
     Recipe recipe = Ingredients(number);
     recipe.kind = KindOf(number);
-    recipe.reward = 20 + 5 * (number / 12);
+    recipe.reward = c_LeastReward + c_RewardStep * ((number - 1) / c_BossEvery);
     recipe.fillPercent = 88;
     switch (recipe.kind) {
         case LevelKind::Tutorial: break;
@@ -143,12 +149,12 @@ Recipe RecipeOf(int number) {
             recipe.carefulWins.least = number <= c_LastEarlyLevel ? 0.9 : 0.75;
             break;
         case LevelKind::Hard:
-            recipe.reward *= 2;
+            recipe.reward += c_HardBonus;
             recipe.carelessWins = 0.105 - 0.07 * Progress(number);
             recipe.carefulWins = number <= c_LastEarlyLevel ? WinBand{0.8, 1} : WinBand{0.55, 0.95};
             break;
         case LevelKind::Boss:
-            recipe.reward *= 4;
+            recipe.reward += c_BossBonus;
             recipe.carelessWins = 0.01;
             recipe.carefulWins = {0.4, 0.85};
             break;
