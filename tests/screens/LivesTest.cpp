@@ -2,6 +2,7 @@
 
 #include "ScreensFixture.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Label.h"
 #include "screens/lives/LivesManager.h"
 #include "screens/lives/RemainingTimeText.h"
 #include "support/CapturedLog.h"
@@ -155,6 +156,8 @@ TEST_F(LivesTest, WithNoLifeRetryAndStartOpenTheRefillPopup) {
     game->Settle();
     game->Press("retry");
     EXPECT_THAT(game->Buttons(), UnorderedElementsAre("buy", "buy-video", "close")) << "No provider is set.";
+    EXPECT_THAT(game->Texts(), IsSupersetOf({"+5", "75"}));
+    EXPECT_EQ(lives().m_LivesRefillPanel->m_RefillLivesCostText->m_Color, c_Red) << "as if there were no coins";
     game->Press("close");
     EXPECT_THAT(game->Buttons(), ElementsAre("retry"));
 
