@@ -26,6 +26,7 @@ TEST_P(CampaignStretch, IsWonByTouchFromItsSolutions) {
         const GameView end = game.State();
         ASSERT_THAT(end.board, testing::IsEmpty());
         EXPECT_EQ(end.keys + end.barriers, 0);
+        EXPECT_EQ(end.errors, 0);
         ASSERT_TRUE(game.WaitUntil([&] { return game.CanPress("next"); }, 10)) << end.state;
         game.Wait(1);
         game.Press("next");
