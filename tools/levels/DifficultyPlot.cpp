@@ -26,6 +26,8 @@ constexpr std::array<Marker, 5> c_Markers{{{"tutorial", "#7a8794"},
                                            {"hard", "#f08c1a"},
                                            {"boss", "#d6283b"}}};
 
+bool IsSame(const WinBand& a, const WinBand& b) { return a.least == b.least && a.most == b.most; }
+
 double X(double level) { return c_Left + (level - 0.5) * c_LevelWidth; }
 double Y(double share) { return c_Bottom - share * (c_Bottom - c_Top); }
 
@@ -52,9 +54,15 @@ std::string Curve(const std::vector<Grade>& grades, double Grade::*share, std::s
 
 std::string Backdrop() {
     std::string svg = Box(0, 0, c_Size.x, c_Size.y, "white");
-    for (int number = 1; number <= c_CampaignLength; ++number) {
+    // Levels in a row that share a band get one box, which leaves no seams between them.
+    for (int first = 1, number = 1; number <= c_CampaignLength; ++number) {
         const WinBand band = CarelessBandOf(number);
-        svg += Box(X(number - 0.5), Y(band.most), c_LevelWidth, Y(band.least) - Y(band.most), c_Band);
+        const bool endsRun = number == c_CampaignLength || !IsSame(CarelessBandOf(number + 1), band);
+        if (endsRun) {
+            svg += Box(X(first - 0.5), Y(band.most), (number - first + 1) * c_LevelWidth, Y(band.least) - Y(band.most),
+                       c_Band);
+            first = number + 1;
+        }
         if (number == 1 || number % 10 == 0) svg += Label(X(number), c_Bottom + 20, std::to_string(number), "middle");
     }
     for (int percent = 0; percent <= 100; percent += 20) {
