@@ -185,9 +185,10 @@ private:
         ++m_Report.relaunches;
         m_PlannedAttempt = {0, -1};  // The level begins afresh.
         const GameView after = m_Seen;
-        Require(after.level == before.level && after.coins == before.coins,
-                "the relaunch found level {} and {} coins after level {} and {} coins", after.level, after.coins,
-                before.level, before.coins);
+        // A declined or skipped boss moves the level on without a save, so the level is the stored one.
+        Require(after.level == m_StoredLevel + 1 && after.coins == before.coins,
+                "the relaunch found level {} and {} coins after level {} and {} coins, with level {} stored",
+                after.level, after.coins, before.level, before.coins, m_StoredLevel + 1);
         for (const auto& [name, count] : after.powerUps) {
             const auto earlier = before.powerUps.find(name);
             if (earlier == before.powerUps.end()) continue;
@@ -250,10 +251,14 @@ private:
                     before->second, count);
         }
 
+        // The level moves on by one at a win or a skip, and the save catches up at the next win.
+        Require(line == "relaunch" || view.level == m_Seen.level || view.level == m_Seen.level + 1,
+                "the level went from {} to {}", m_Seen.level, view.level);
+        if (view.level > m_Seen.level && line != "relaunch") ++m_Report.wins;
         const int stored = StoredLevel();
-        Require(stored == m_StoredLevel || stored == m_StoredLevel + 1, "the stored level went from {} to {}",
-                m_StoredLevel, stored);
-        if (stored > m_StoredLevel) ++m_Report.wins;
+        Require(stored >= m_StoredLevel && stored <= view.level - 1,
+                "the stored level went from {} to {}, with level {} being played", m_StoredLevel + 1, stored + 1,
+                view.level);
         m_StoredLevel = stored;
         m_Report.highestLevel = std::max(m_Report.highestLevel, view.level);
 
