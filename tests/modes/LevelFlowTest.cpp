@@ -288,6 +288,12 @@ TEST(Tutorial, AStepThatIsWaitingOutItsDelayNeverShowsOnceItsLevelIsLeft) {
         EXPECT_FALSE(game.WaitUntil([&] { return game.Shows("Second"); }, 2)) << way;
         EXPECT_EQ(game.Shows("First"), way == std::string("restart"));
     }
+
+    PlayedGame game({.levels = {TutorialBeyondTheWin(), OneBoat()}});
+    game.Win();
+    EXPECT_FALSE(game.WaitUntil([&] { return game.Shows("Late"); }, 8)) << "over the win popup";
+    game.GoOn();
+    EXPECT_FALSE(game.WaitUntil([&] { return game.Shows("Late"); }, 6)) << "in the next level";
 }
 
 TEST(DebugPanel, JumpsAreSavedStopAtTheFirstLevelAndAreWiredOnce) {

@@ -44,6 +44,13 @@ TestLevel Tutorial() {
             .isTutorial = true};
 }
 
+TestLevel TutorialBeyondTheWin() {
+    return {
+        .json = Level(2, 1, Boat('a', 2, "red", "red"), R"("tutorial": [{"tap": "a", "message": "First", "delay": 1},
+                                                                     {"tap": "a", "message": "Late", "delay": 8}])"),
+        .isTutorial = true};
+}
+
 TestLevel AsBoss(TestLevel level) {
     level.isBoss = true;
     return level;

@@ -25,6 +25,8 @@ TestLevel Trapped();
 TestLevel Elements();
 /// Two steps, each with a delay of 1 s: "First" points at "a" and "Second" at "b". Then "c" is left.
 TestLevel Tutorial();
+/// Won by tapping "a", which its first step points at; its second step, "Late", would show 8 s after that tap.
+TestLevel TutorialBeyondTheWin();
 
 TestLevel AsBoss(TestLevel level);
 
