@@ -44,6 +44,38 @@ TEST(BoardObjects, TurnTheirFootprintWithTheirFacing) {
     EXPECT_EQ(GridObject::ToIndex({-2.5f, 0, 2.6f}), Int2(-2, 3));
 }
 
+TEST(BoardCells, AreFreeUnlessLockedOrHeldByABlocker) {
+    LevelFile level = MakeLevel({MakeBoat('a', {0, 0}, Up)});
+    level.locked = {{5, 5}};
+    level.keys = {{{3, 3}, ItemColor::orange}};
+    level.barriers = {{{6, 0}, true, 2, ItemColor::orange}};
+    PuzzleRig rig(level);
+    const GridManager& board = *rig.board;
+    Ref<GridObstacle> obstacle;
+    const auto isFree = [&](Int2 cell) { return board.IsCellUnlockedAndEmpty(cell, obstacle); };
+
+    const std::pair<Int2, bool> cells[] = {{{0, 1}, false}, {{0, 2}, true},   {{3, 3}, true},  {{5, 5}, false},
+                                           {{7, 0}, false}, {{-1, 0}, false}, {{8, 0}, false}, {{0, 8}, false}};
+    for (const auto& [cell, free] : cells) EXPECT_EQ(isFree(cell), free) << testing::PrintToString(cell);
+
+    // From a cell, a step and a length.
+    const std::tuple<Int2, Int2, int, bool, bool> rows[] = {
+        {{0, 2}, {0, 1}, 6, true, true}, {{0, 2}, {0, 1}, 7, false, false}, {{1, 0}, {1, 0}, 6, true, false},
+        {{9, 9}, {1, 0}, 0, true, true}, {{4, 3}, {-1, 0}, 3, true, true},  {{5, 4}, {0, 1}, 2, true, false},
+    };
+    for (const auto& [from, step, length, valid, free] : rows) {
+        SCOPED_TRACE(testing::PrintToString(std::tuple(from, step, length)));
+        EXPECT_EQ(board.IsCellsValid(from, step, length), valid);
+        EXPECT_EQ(board.IsCellsUnlockedAndEmpty(from, step, length, obstacle), free);
+    }
+    EXPECT_TRUE(board.IsCellsUnlockedAndEmpty({2, 2}, {3, 2}));
+    EXPECT_FALSE(board.IsCellsUnlockedAndEmpty({2, 2}, {4, 4}));
+
+    rig.board->GetGridBlockers().at(0)->Object().Destroy();
+    rig.RunFrames();
+    EXPECT_TRUE(isFree({7, 0})) << "the mark of a barrier that is gone";
+}
+
 TEST(SlideRule, ABoatStopsBeforeWhatIsInItsWayOrLeaves) {
     struct Case {
         const char* name;

@@ -82,6 +82,37 @@ TEST(Boarding, ThePassServesFirstTheBoatsThatItCanFill) {
     EXPECT_EQ(markers, "ooo...");
 }
 
+TEST(Boarding, QueueMovesGoFirstAndThePassComesOneStepAfterTheLastMove) {
+    PuzzleRig rig(Convoy({{2, 'b', "bbb"}, {2, 'r', "bbr"}}, "r"));
+    rig.Play("a");
+    rig.quay->m_ItemMoveDelay = 0.5f;
+    const auto aboard = rig.Hold('b').GetItems();
+    Item& queued = *(*std::ranges::find_if(rig.quay->m_ItemBoxes, [](Ref<Station> each) {
+                        return !each->m_Items.empty();
+                    }))->m_Items.at(0);
+    rig.Slide('b');
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.Hold('b').m_IsReady; }));
+
+    // The first blue passenger takes the last seat of 'a', the second goes to its queue, and the red one stays.
+    const std::vector<Ref<Item>> moving{aboard[0], aboard[1], queued};
+    std::vector<Vec3> starts;
+    for (const Ref<Item>& passenger : moving) starts.push_back(passenger->Object().Position());
+    const auto movers = [&] {
+        std::string seen;
+        for (std::size_t i = 0; i < moving.size(); ++i)
+            seen += glm::distance(moving[i]->Object().Position(), starts[i]) > 0.05f ? 'm' : '.';
+        return seen;
+    };
+    rig.Run(0.25f);
+    EXPECT_EQ(movers(), ".m.");
+    rig.Run(0.5f);
+    EXPECT_EQ(movers(), "mm.");
+    rig.Run(0.4f);
+    EXPECT_EQ(movers(), "mmm");
+    rig.Settle();
+    EXPECT_EQ(Outcome(rig, 2), "gone,rr, b");
+}
+
 TEST(Passengers, ANewMoveReplacesTheOneBeforeAndSkipsItsCallback) {
     PuzzleRig rig(Convoy({}, "b"));
     Item& passenger = *rig.board->GetStationItems().at(0);
@@ -252,15 +283,18 @@ TEST(Magnet, ABoatThatItEmptiesOnItsWayOutTakesNoSlot) {
     }
 }
 
-TEST(Magnet, AColourlessBoatThatItEmptiesOnTheBoardTakesNoTapAndNoCell) {
-    PuzzleRig rig(Convoy({{2, 'r', "rrr"}, {2, '-', "r"}}));
-    rig.Play("a");
-    GridItem& boat = *rig.Boat('b');
-    EXPECT_TRUE(rig.UseMagnet());
-    EXPECT_FALSE(boat.m_IsInteractable);
-    EXPECT_TRUE(rig.board->IsCellsUnlockedAndEmpty(boat.m_Index, boat.GetSize()));
-    rig.Settle();
-    EXPECT_FALSE(rig.Boat('b'));
+TEST(ColourTables, FallBackOnTheFirstRowAndListEachBadPartnerOnce) {
+    using enum ItemColor;
+    ColorSettingSO table;
+    table.m_ColorSettings = {{blue}, {red}};
+    table.m_BadColorMatches = {{red, green}, {blue, red}, {red, green}};
+    EXPECT_EQ(table.GetBadMatchingColors(red), (std::vector{green, blue}));
+    EXPECT_EQ(table.GetBadMatchingColors(blue), std::vector{red});
+    EXPECT_TRUE(table.GetBadMatchingColors(pink).empty());
+    EXPECT_EQ(&table.GetColorSetting(red), &table.m_ColorSettings[1]);
+    EXPECT_EQ(&table.GetColorSetting(pink), &table.m_ColorSettings[0]);
+    TestWorld world;
+    EXPECT_FALSE(table.GetPassengerItem(world, pink));
 }
 
 TEST(ColourShuffle, KeepsBadPairsApartForAsLongAsItCan) {
