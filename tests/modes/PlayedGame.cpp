@@ -75,7 +75,8 @@ GameFiles::GameFiles(const GameSetup& setup)
     : m_DriverOptions{.scene = {.levelTable = m_Folder.Path() / "table.json",
                                 .adMode = setup.ads,
                                 .hasDebugPanel = setup.hasDebugPanel},
-                      .dataFolder = m_Folder.Path() / "data"} {
+                      .dataFolder = m_Folder.Path() / "data",
+                      .screenSize = setup.screenSize} {
     WriteTable(m_DriverOptions.scene.levelTable, setup.levels);
     WriteProgress(m_DriverOptions.dataFolder, setup);
 }

@@ -19,6 +19,7 @@ struct GameSetup {
     std::optional<int> lives;
     AdMode ads = AdMode::Ready;
     bool hasDebugPanel = false;
+    Int2 screenSize{540, 960};
 };
 
 /// The level table and the data folder that a setup describes.
