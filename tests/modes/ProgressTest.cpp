@@ -147,6 +147,20 @@ TEST(Reports, APlayedRunIsReportedInOrderWithItsData) {
         EXPECT_EQ(report.at("missionAttempt"), attempt);
         EXPECT_EQ(report.at("userScore"), 250);
     }
+    EXPECT_EQ(
+        game.Reports("publisher", "PowerUpUsed").at(0).dump(),
+        R"({"missionID":"4","missionType":"level","missionAttempt":1,"powerUpName":"revive_rv_revive_extra_slots",)"
+        R"("missionName":"","additionalData":null})");
+    std::vector<std::string> starts;
+    for (const Json& start : game.Reports("publisher", "MissionStarted")) {
+        starts.push_back(fmt::format("{} {} {}", start.at("missionID").get<std::string>(),
+                                     start.at("missionAttempt").dump(), start.at("additionalData").dump()));
+    }
+    const auto started = [](int level, int attempt, int boats) {
+        return fmt::format(R"({} {} {{"boats_data":{{"total_boats":{},"collected_boats":0,"remaining_boats":{}}}}})",
+                           level, attempt, boats, boats);
+    };
+    EXPECT_THAT(starts, ElementsAre(started(4, 0, 2), started(4, 1, 2), started(4, 2, 2), started(5, 0, 2)));
     EXPECT_THAT(game.Trades(), ElementsAre("booster_rv_slot_unlock: 1 rv for 1 booster_rv_slot_unlock",
                                            "rv_win_reward_multiplier: 1 rv for 340 coin"));
     EXPECT_EQ(game.Reports("publisher", "EconomyEvent").at(0).at("additionalData").dump(),
