@@ -115,6 +115,31 @@ TEST(SlideRule, ABoatStopsBeforeWhatIsInItsWayOrLeaves) {
     }
 }
 
+TEST(SlideRule, AMoveTakesItsTimeACellAndALeavingBoatIsHandedOnOnceAtItsEnd) {
+    PuzzleRig rig({.size = {6, 6}, .openSlots = 1, .locked = {{2, 5}}, .boats = {MakeBoat('a', {2, 0}, Up)}});
+    GridItem& boat = *rig.Boat('a');
+    boat.m_MoveDuration = 0.1f;
+    int handedOn = 0;
+    GridItem::OnComplete.Subscribe([&](GridItem&) { ++handedOn; });
+
+    rig.Slide(boat);
+    rig.Run(0.29f);
+    EXPECT_FALSE(boat.m_IsInteractable) << "three cells take 0.3 s";
+    rig.Run(0.02f);
+    EXPECT_TRUE(boat.m_IsInteractable);
+
+    rig.board->m_Grid[{2, 5}].m_IsLocked = false;
+    rig.Slide(boat);
+    // From its last anchor on the board, 4, it goes as many cells again as a leaving boat goes beyond.
+    const float distance = 1 + static_cast<float>(rig.board->m_OffGridMoveDistance);
+    rig.Run(distance * boat.m_MoveDuration - 0.02f);
+    EXPECT_EQ(handedOn, 0);
+    rig.Run(0.04f);
+    EXPECT_EQ(handedOn, 1);
+    rig.Settle();
+    EXPECT_EQ(handedOn, 1);
+}
+
 TEST(HiddenBoats, AreUncoveredByAMoveFromBesideThemOrByLeaving) {
     LevelFile level = MakeLevel({MakeBoat('a', {2, 2}, Up), MakeBoat('b', {3, 3}, Right), MakeBoat('c', {0, 1}, Left),
                                  MakeBoat('d', {2, 6}, Right), MakeBoat('e', {1, 6}, Down)});
