@@ -13,14 +13,17 @@ int Queued(const PlayedGame& game) {
     return count;
 }
 
-/// One way to earn something by video. Each starts from a jammed level 15 with no coins and no power-ups.
+/// Enough for nothing that costs coins here, and a balance that a wrong charge or a wrong payment would show.
+constexpr int c_Coins = 150;
+
+/// One way to earn something by video. Each starts from a jammed level 15 with `c_Coins` and no power-ups.
 struct VideoFlow {
     const char* placement;
     std::function<void(PlayedGame&)> ask;
     /// What it changes: before the reward, and after it.
     std::function<int(const PlayedGame&)> measure;
     int before, after;
-    int coinsAfter = 0;
+    int coinsAfter = c_Coins;
 };
 
 void PrintTo(const VideoFlow& flow, std::ostream* out) { *out << flow.placement; }
@@ -45,18 +48,18 @@ const VideoFlow c_Flows[] = {
          if (game.State().state != "Win") game.Win();
          game.Choose("multiply");
      },
-     [](const PlayedGame& game) { return game.State().coins; }, 30, 90, 90},
+     [](const PlayedGame& game) { return game.State().coins; }, 180, 240, 240},
     {"booster_rv_slot_unlock", Confirm("slot-offer"), &PlayedGame::LockedSlots, 2, 1},
     {"booster_rv_extra_passengers", Confirm("passengers-offer"), Queued, 0, 30},
     {"rv_extra_currency", [](PlayedGame& game) { game.Choose("coins-offer"); },
-     [](const PlayedGame& game) { return game.State().coins; }, 0, 20, 20},
+     [](const PlayedGame& game) { return game.State().coins; }, 150, 170, 170},
 };
 
 class Video : public testing::TestWithParam<VideoFlow> {
 protected:
     GameSetup With(AdMode ads) const {
         const bool needsWin = flow.placement == std::string("rv_win_reward_multiplier");
-        return {.levels = {needsWin ? OneBoat() : Jam()}, .level = 15, .coins = 0, .ads = ads};
+        return {.levels = {needsWin ? OneBoat() : Jam()}, .level = 15, .coins = c_Coins, .ads = ads};
     }
 
     /// The offer is still there, and a video that is seen to its end then pays exactly once.
