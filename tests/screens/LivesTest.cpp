@@ -133,6 +133,17 @@ TEST_F(LivesTest, DamagedPreferencesCountAsMissing) {
         LaunchWith(1, ticks);
         EXPECT_EQ(lives().Lives(), 5) << ticks;
     }
+    LaunchWith(-1);
+    EXPECT_EQ(Status(), "5 Full");
+
+    game.reset();
+    Preferences stored(folder.Path());
+    stored.SetInt(LivesManager::MAX_LIVES_SAVEKEY, 0);
+    stored.Save();
+    Launch();
+    EXPECT_TRUE(lives().CanPlay());
+    EXPECT_EQ(lives().MaxLives, 5);
+
     game.reset();
     std::ofstream(folder.Path() / "preferences.json") << "{\"KRU.LifeSystem.Lives\": 1,";
     Launch();

@@ -9,7 +9,10 @@ namespace Kestrune::UI {
 
 void LivesManager::retrievePreferences() {
     const Preferences& stored = GetWorld().GetPreferences();
+    // A count that can't be right is no better than none: below 1 life, or at a negative one, the game could not be
+    // started for hours, or ever.
     MaxLives = stored.GetInt(MAX_LIVES_SAVEKEY, DefaultMaxLives);
+    if (MaxLives < 1) MaxLives = DefaultMaxLives;
 
     EndInfiniteLives();
     const auto windowStart = ParseTickText(stored.GetString(INFINITE_LIVES_TIME_SAVEKEY));
@@ -19,8 +22,9 @@ void LivesManager::retrievePreferences() {
     }
 
     const auto recoveryStart = ParseTickText(stored.GetString(RECOVERY_TIME_SAVEKEY));
-    const bool hasLives = recoveryStart && stored.HasKey(LIVES_SAVEKEY);
-    lives = hasLives ? stored.GetInt(LIVES_SAVEKEY, MaxLives) : MaxLives;
+    const int storedLives = stored.GetInt(LIVES_SAVEKEY, -1);
+    const bool hasLives = recoveryStart && storedLives >= 0;
+    lives = hasLives ? storedLives : MaxLives;
     recoveryStartTime = hasLives ? *recoveryStart : WallNow();
     if (lives > MaxLives) FillLives();
 }
