@@ -97,4 +97,23 @@ TEST_F(InLevelOffers, ALevelChangeAfterAClaimLeavesOneBoatWithOneLoad) {
     }
 }
 
+TEST_F(InLevelOffers, TheLastBoatWinsTheLevelWhileTheClaimedBoatHoldsASlotOnItsWay) {
+    LevelFile level =
+        MakeLevel({MakeBoat('a', {0, 0}, Facing::Up, 2, 'r', "rrr"), MakeBoat('c', {1, 0}, Facing::Up, 2, '-', "r")});
+    level.openSlots = 3;
+    rig.levelNumber = 15;
+    rig.Load(level);
+    rig.Play("a");
+    const Ref<Container> claimed = rig.offers->m_Passengers->m_ExtraPassengersContainer;
+    rig.Slide('c');
+    rig.ClaimExtraBoat();
+
+    // Both departures ask for the win check, which meets a slot whose boat has no side on the board.
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.wins > 0; }));
+    EXPECT_FALSE(claimed->m_IsReady);
+    EXPECT_GT(claimed->GetCount(), 0) << "it is still on its way";
+    rig.Settle();
+    EXPECT_FALSE(claimed);
+}
+
 }  // namespace
