@@ -1,6 +1,7 @@
 #include "PuzzleRig.h"
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "puzzle/board/ParticlePlayOnCreate.h"
 #include "puzzle/board/traffic/EmojiController.h"
@@ -105,6 +106,46 @@ TEST_F(Traffic, AWalkerPacesItsPathAndWaitsForABoatAhead) {
     rig.Run(1);
     EXPECT_FALSE(frown.IsActive());
     EXPECT_THAT(walker.Object().LocalScale() + lock.Object().LocalScale(), IsNear(c_Zero));
+}
+
+TEST_F(Traffic, AnObstacleShowsItsIconAWhileAndPutsAwayItsPropsAndItsFloor) {
+    GridObstacle& obstacle = AddObstacle(Fire, {4, 4}, {2, 3});
+    obstacle.m_FloorModel = obstacle.Object().AddChild("Floor");
+    obstacle.m_PropsToDisable = {obstacle.Object().AddChild("Cone")};
+    obstacle.m_ParticlesToDisable = {obstacle.Object().Add<ParticleSystem>()};
+    obstacle.m_ParticlesToDisable[0]->m_Loops = true;
+    obstacle.m_ParticlesToDisable[0]->Play();
+    rig.RunFrames();
+    EXPECT_THAT(obstacle.m_FloorModel->LocalScale(), IsNear(Vec3(2, 1, 3)));
+    rig.Run(5.5f);
+    EXPECT_TRUE(obstacle.m_EmergencyIcon->Object().IsActive());
+    rig.Run(0.5f);
+    EXPECT_FALSE(obstacle.m_EmergencyIcon->Object().IsActive()) << "5 s shown, then 0.75 s to shrink";
+
+    obstacle.DisableProps();
+    obstacle.DisableFloorModel();
+    EXPECT_FALSE(obstacle.m_ParticlesToDisable[0]->IsPlaying());
+    rig.Run(0.8f);
+    EXPECT_FALSE(obstacle.m_PropsToDisable[0]->Object().IsActive());
+    EXPECT_TRUE(obstacle.m_FloorModel->Object().IsActive());
+    rig.Run(0.3f);
+    EXPECT_FALSE(obstacle.m_FloorModel->Object().IsActive());
+}
+
+TEST_F(Traffic, AHappyFaceRisesHoldsAndGoesHome) {
+    auto& faces = rig.Make<EmojiController>();
+    faces.m_ShowDuration = 1;
+    SceneObject& smile = faces.Object().AddChild("Smile");
+    smile.SetActive(false);
+    faces.m_HappyEmojis = {smile};
+    faces.ShowHappyEmoji();
+    rig.Run(1);
+    EXPECT_TRUE(smile.IsActive());
+    EXPECT_THAT(smile.LocalPosition(), IsWithin(c_Up, 0.02f));
+    EXPECT_NEAR(smile.LocalScale().x, 1, 0.01f);
+    rig.Run(0.8f);
+    EXPECT_FALSE(smile.IsActive());
+    EXPECT_THAT(smile.LocalPosition(), IsNear(c_Zero));
 }
 
 TEST_F(Traffic, ACrashThrowsABoatBackAndDentsItsBow) {
