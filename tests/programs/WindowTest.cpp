@@ -90,6 +90,7 @@ TEST_F(RealWindow, TheInstalledGameRunsFromAnyFolderWithItsLauncherAndIcon) {
     const std::string launcher = Files::Read(prefix.Path() / "share/applications/moorfall.desktop");
     EXPECT_THAT(launcher, testing::HasSubstr("\nExec=" + game + "\n"));
     EXPECT_THAT(launcher, testing::HasSubstr("\nIcon=moorfall\n"));
+    EXPECT_THAT(launcher, testing::HasSubstr("\nStartupWMClass=moorfall\n"));
     EXPECT_TRUE(Files::Exists(prefix.Path() / "share/icons/hicolor/256x256/apps/moorfall.png"));
 
     // Run from the root folder, far from both the build and the install.
@@ -99,6 +100,14 @@ TEST_F(RealWindow, TheInstalledGameRunsFromAnyFolderWithItsLauncherAndIcon) {
 
     Process played("env -C / " + environment + "'" + game + "'");
     ASSERT_TRUE(Eventually([&] { return HasReported("LevelNum=1;"); })) << played.Errors();
+    // The window names the class that the launcher expects, and carries the icon.
+    const auto property = [&](const char* name) {
+        Process xprop(fmt::format("{}xprop -name Moorfall {}", environment, name));
+        EXPECT_EQ(xprop.Wait(), 0) << xprop.Errors();
+        return xprop.Output();
+    };
+    EXPECT_EQ(property("WM_CLASS"), "WM_CLASS(STRING) = \"moorfall\", \"moorfall\"\n");
+    EXPECT_THAT(property("32c _NET_WM_ICON"), testing::StartsWith("_NET_WM_ICON(CARDINAL) = 256, 256, "));
     played.Signal(SIGTERM);
     EXPECT_EQ(played.Wait(), 0) << played.Errors();
     EXPECT_THAT(played.Errors(), testing::Not(testing::HasSubstr("error")));
