@@ -110,17 +110,28 @@ TEST(Campaign, IsAsHardAsItsTableSays) {
     }
 }
 
-TEST(Campaign, IsDealtAgainFromItsSeedOnAnyNumberOfThreads) {
-    for (const int threads : {1, 2}) {
-        int dealtCount = 0;
-        DealLevels({7, 17}, c_CampaignSeed, threads, [&](const GradedLevel& dealt) {
-            ++dealtCount;
-            EXPECT_EQ(LevelText(dealt.level), Resources::Read(ShippedPathOf(dealt.number)));
-        });
-        EXPECT_EQ(dealtCount, 2);
+/// Dealing is slow enough for the campaign to be cut into stretches that are dealt side by side.
+class DealtStretch : public testing::TestWithParam<int> {};
+
+TEST_P(DealtStretch, IsDealtAgainFromItsSeedOnAnyNumberOfThreads) {
+    constexpr int c_LevelsInStretch = 10;
+    std::vector<int> numbers;
+    for (int number = GetParam(); number < GetParam() + c_LevelsInStretch && number <= c_CampaignLength; ++number) {
+        numbers.push_back(number);
     }
-    EXPECT_EQ(TableText(), Resources::Read("levels/table.json"));
+    const int threads = 1 + GetParam() / c_LevelsInStretch % 2;
+    std::size_t dealtCount = 0;
+    DealLevels(numbers, c_CampaignSeed, threads, [&](const GradedLevel& dealt) {
+        ++dealtCount;
+        EXPECT_EQ(LevelText(dealt.level), Resources::Read(ShippedPathOf(dealt.number))) << dealt.number;
+    });
+    EXPECT_EQ(dealtCount, numbers.size());
 }
+
+INSTANTIATE_TEST_SUITE_P(FromLevel, DealtStretch, testing::Range(c_TutorialLength + 1, c_CampaignLength + 1, 10),
+                         testing::PrintToStringParamName());
+
+TEST(Campaign, HasTheTableThatTheToolWrites) { EXPECT_EQ(TableText(), Resources::Read("levels/table.json")); }
 
 TEST(LevelText, KeepsEverythingOfALevel) {
     for (int number = 1; number <= c_CampaignLength; ++number) {

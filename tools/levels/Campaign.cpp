@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <future>
@@ -22,6 +24,14 @@ constexpr int c_TrialGames = 200;
 constexpr int c_MostSolverStates = 20'000;
 constexpr double c_MostCarelessJams = 0.01;
 constexpr double c_MostRestlessJams = 0.1;
+
+/// Levels that were dealt again after a look at their opening picture, and how many times. Each time draws anew.
+constexpr std::array<std::pair<int, int>, 1> c_DealtAgain{{{8, 1}}};
+
+int TimesDealtAgain(int number) {
+    const auto again = std::ranges::find(c_DealtAgain, number, &std::pair<int, int>::first);
+    return again == c_DealtAgain.end() ? 0 : again->second;
+}
 
 /// Near enough to its aim that another sample of games would find it in its band as well.
 bool IsOnTarget(const Grade& grade, const Recipe& recipe) {
@@ -57,7 +67,7 @@ std::string FileNameOf(int number) { return fmt::format("{:03}.json", number); }
 
 GradedLevel DealLevel(int number, std::uint64_t seed) {
     const Recipe recipe = RecipeOf(number);
-    Random random(Random(Random(seed).Bits() + number).Bits());
+    Random random(Random(Random(seed).Bits() + number).Bits() + TimesDealtAgain(number));
     for (int board = 0; board < c_MostBoards; ++board) {
         if (const auto dealt = TryBoard(number, recipe, random)) return *dealt;
     }
