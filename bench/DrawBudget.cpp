@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr int c_LargestLevel = 100;  ///< The campaign's largest board: 10x12, 40 boats, a boss.
-constexpr int c_OpeningTaps = 3;     ///< Boats sent off before the frames are timed, so that some are still under way.
+constexpr int c_LargestLevel = 100;  ///< The campaign's largest board, 10x12, and a boss.
+constexpr int c_OpeningTaps = 3;     ///< Boats sent off before the frames are timed, the last still under way.
 
 /// One frame of the campaign's largest level in mid-play at 540x960, all passes together, drawn by whatever
 /// rasteriser the machine has. A phone's budget is 150 draw calls and 100,000 triangles, and 16 ms a frame.
@@ -19,9 +19,10 @@ void LargestLevelFrame(benchmark::State& state) {
     driver.Wait(2);
     const auto solution = LevelFile::Read(Resources::PathOf(fmt::format("levels/{:03}.json", c_LargestLevel))).solution;
     for (int i = 0; i < c_OpeningTaps; ++i) {
+        driver.Settle();
         driver.TapBoat(solution[i]);
-        driver.Wait(0.6);
     }
+    driver.Wait(0.6);
 
     DrawStats drawn;
     for (auto _ : state) {
