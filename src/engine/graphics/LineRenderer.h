@@ -8,8 +8,7 @@
 /// A ribbon through points, turned to the camera.
 class LineRenderer : public Drawable {
 public:
-    std::vector<Vec3> m_Points;
-    bool m_IsInWorldSpace = true;  ///< Otherwise the points are local to the object.
+    std::vector<Vec3> m_Points;  ///< In the world.
     float m_Width = 0.1f;
     Color m_Color;
     MaterialPtr m_Material;  ///< None is plain and unlit.

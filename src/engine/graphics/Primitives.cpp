@@ -93,11 +93,6 @@ const TexturePtr& Dot() {
     return s_Texture;
 }
 
-const TexturePtr& SoftDot() {
-    static const TexturePtr s_Texture = MakeDot(1);
-    return s_Texture;
-}
-
 SceneObject& CreateSphere(World& world, MaterialPtr material) {
     return Create(world, "Sphere", Sphere(), std::move(material));
 }

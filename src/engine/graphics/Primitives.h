@@ -14,9 +14,8 @@ const MeshPtr& Cube();
 /// In the xy plane, facing -z: towards a camera that is turned as it is.
 const MeshPtr& Quad();
 
-/// White, with an alpha that falls off at the rim of a circle: quickly for a dot, gradually for a blob shadow or glow.
+/// White, with an alpha that falls off quickly at the rim of a circle.
 const TexturePtr& Dot();
-const TexturePtr& SoftDot();
 
 /// A new object at the top of the scene with a `MeshRenderer`, and no collider. No material is plain white.
 SceneObject& CreateSphere(World& world, MaterialPtr material = {});

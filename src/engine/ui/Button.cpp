@@ -15,5 +15,4 @@ void Button::SetPressed(bool isPressed) {
     if (isPressed == m_IsPressed) return;
     m_IsPressed = isPressed;
     if (m_Face) m_Face->SetLocalPosition(m_Face->LocalPosition() + c_Up * (isPressed ? -m_SinkDepth : m_SinkDepth));
-    OnPressChanged.Raise(isPressed);
 }

@@ -12,7 +12,6 @@ public:
     float m_SinkDepth = 0;
 
     Event<> OnClick;
-    Event<bool> OnPressChanged;
 
     /// Running and interactable, with no canvas group above it that forbids it.
     bool IsUsable() const;

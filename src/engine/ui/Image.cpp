@@ -20,8 +20,7 @@ void Image::Paint(UIPainter& painter) const {
 }
 
 Bounds Image::Filled(Bounds whole) const {
-    const int axis = m_FillAxis == Axis::X ? 0 : 1;
-    if (m_FillAmount < 1) whole.max[axis] = Lerp(whole.min[axis], whole.max[axis], Clamp01(m_FillAmount));
+    if (m_FillAmount < 1) whole.max.x = Lerp(whole.min.x, whole.max.x, Clamp01(m_FillAmount));
     return whole;
 }
 
@@ -29,11 +28,9 @@ void Image::PaintSprite(UIPainter& painter) const {
     const TexturePtr texture = m_Sprite.GetTexture();
     if (!texture) return;
     Bounds whole = GetRect().LocalBounds();
-    if (m_KeepsAspect) {
-        const Vec2 natural = texture->Size();
-        const Vec2 ratio = whole.Size() / natural;
-        whole = whole.Grown((natural * std::min(ratio.x, ratio.y) - whole.Size()) / 2.f);
-    }
+    const Vec2 natural = texture->Size();
+    const Vec2 ratio = whole.Size() / natural;
+    whole = whole.Grown((natural * std::min(ratio.x, ratio.y) - whole.Size()) / 2.f);
     painter.AddPicture(texture, whole, Filled(whole), m_Color);
 }
 

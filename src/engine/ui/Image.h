@@ -5,14 +5,14 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
-/// An icon tinted by `m_Color` or, with no sprite, a rounded panel filled with it.
+/// An icon tinted by `m_Color`, centred in the rectangle at its own aspect, or, with no sprite, a rounded panel filled
+/// with it.
 class Image final : public Graphic {
 public:
     /// A corner radius that makes a pill or a circle of any size.
     static constexpr float c_Round = 1e6f;
 
     Sprite m_Sprite;
-    bool m_KeepsAspect = true;  ///< The sprite is centred in the rectangle, not stretched over it.
 
     float m_CornerRadius = 0;
     float m_BorderWidth = 0;  ///< Inwards from the edge.
@@ -20,8 +20,7 @@ public:
     std::optional<Color> m_BottomColor;  ///< Makes a gradient from `m_Color` at the top.
     float m_Softness = 0;                ///< The edge fades over this width, half of it outside: shadows and glows.
 
-    float m_FillAmount = 1;  ///< The share that is shown, from the left or from the bottom.
-    Axis m_FillAxis = Axis::X;
+    float m_FillAmount = 1;  ///< The share that is shown, from the left.
 
     void Paint(UIPainter& painter) const override;
 

@@ -38,7 +38,7 @@ Vec2 Label::PreferredSize() const {
     return {PreferredWidth(), LayOutText(m_Text, Format(), GetRect().LocalBounds()).size.y};
 }
 
-Vec2 Label::Measure(std::string_view text) const { return LayOutText(text, {m_FontSize, m_LineSpacing}, {}).size; }
+Vec2 Label::Measure(std::string_view text) const { return LayOutText(text, {.fontSize = m_FontSize}, {}).size; }
 
 float Label::PreferredWidth() const {
     if (!m_WidthInEms) m_WidthInEms = LayOutText(m_Text, {.fontSize = 1}, {}).size.x;

@@ -11,9 +11,8 @@ class Label final : public Graphic {
 public:
     enum class Overflow { Overflow, ShrinkToFit };
 
-    // Changing one of these five on a label that is already shown takes a `ForceRebuild`.
+    // Changing one of these four on a label that is already shown takes a `ForceRebuild`.
     float m_FontSize = 48;
-    float m_LineSpacing = 1;
     Vec2 m_Alignment = Anchor::c_Center;
     bool m_Wraps = false;
     Overflow m_Overflow = Overflow::Overflow;
@@ -53,7 +52,7 @@ private:
     friend class Interface;
     friend class Rect;
 
-    TextFormat Format() const { return {m_FontSize, m_LineSpacing, m_Alignment, m_Wraps}; }
+    TextFormat Format() const { return {m_FontSize, m_Alignment, m_Wraps}; }
     void MarkChanged();
     bool Fits(const TextLayout& layout) const;
 

@@ -47,16 +47,6 @@ Rect& Rect::SetAnchoredPosition(Vec2 position) {
     return *this;
 }
 
-Tween Rect::MoveAnchored(Vec2 to, float seconds) {
-    const auto from = std::make_shared<Vec2>();
-    const auto begin = [self = Ref(this), from] {
-        *from = self->AnchoredPosition();
-        return 0.f;
-    };
-    const auto move = [self = Ref(this), from, to](float t) { self->SetAnchoredPosition(Lerp(*from, to, t)); };
-    return Tween::Value(Object(), begin, move, 1, seconds);
-}
-
 Bounds Rect::WorldBounds() const {
     Quad corners = LocalBounds().Corners();
     for (Vec3& corner : corners) corner = Object().PointToWorld(corner);

@@ -26,7 +26,6 @@ public:
     /// keep the anchored position and the size delta.
     Rect& SetAnchors(Vec2 min, Vec2 max);
     Rect& SetPivot(Vec2 pivot);
-    Vec2 Pivot() const { return m_Pivot; }
 
     Vec2 Size() const { return m_Size; }
     /// With the anchors as they are.
@@ -34,14 +33,11 @@ public:
     Rect& SetWidth(float width) { return SetSize({width, m_Size.y}); }
     Rect& SetHeight(float height) { return SetSize({m_Size.x, height}); }
     /// How much larger it is than the span between its anchors.
-    Vec2 SizeDelta() const { return m_SizeDelta; }
     Rect& SetSizeDelta(Vec2 sizeDelta);
 
     /// From the anchors to the pivot.
     Vec2 AnchoredPosition() const;
     Rect& SetAnchoredPosition(Vec2 position);
-    /// Tweens the anchored position, so it arrives even if the parent is resized on the way. Its target is the object.
-    Tween MoveAnchored(Vec2 to, float seconds);
 
     Bounds LocalBounds() const { return {-m_Size * m_Pivot, m_Size * (1.f - m_Pivot)}; }
     /// The upright box around it. On an overlay that is in screen pixels.

@@ -103,8 +103,7 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format, const Bou
     if (lines.empty()) return layout;
 
     const float lineHeight = Font::c_LineHeight * em;
-    const float lineStep = lineHeight * format.lineSpacing;
-    layout.size.y = lineHeight + lineStep * static_cast<float>(lines.size() - 1);
+    layout.size.y = lineHeight * static_cast<float>(lines.size());
     const Vec2 origin = box.At(format.alignment);
     const float top = origin.y + layout.size.y * (1 - format.alignment.y);
 
@@ -122,7 +121,7 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format, const Bou
         }
         layout.lines.push_back({baseline, width});
         layout.size.x = std::max(layout.size.x, width);
-        baseline -= lineStep;
+        baseline -= lineHeight;
     }
     return layout;
 }

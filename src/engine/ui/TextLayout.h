@@ -30,7 +30,6 @@ struct TextLayout {
 
 struct TextFormat {
     float fontSize = 48;
-    float lineSpacing = 1;
     Vec2 alignment = Anchor::c_Center;
     bool wraps = false;
 };

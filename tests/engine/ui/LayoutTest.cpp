@@ -39,16 +39,6 @@ TEST_F(LayoutTest, ANewParentResizesAStretchedElementWithoutMovingIt) {
     EXPECT_THAT(cover.AnchoredPosition(), IsNear(Vec2(-150, -100)));
 }
 
-TEST_F(LayoutTest, AnAnchoredMoveArrivesThoughTheScreenChangesOnTheWay) {
-    Rect& drawer = Rect::AddChild(canvas, "Drawer").Place(Anchor::c_Right, {200, 0}, {100, 100});
-    drawer.MoveAnchored({-200, 0}, 1).Eased(Ease::Linear);
-    world.Run(0.5f);
-    EXPECT_THAT(drawer.AnchoredPosition(), IsWithin(Vec2(0, 0), 5));
-    world.SetScreenSize({1000, 960});
-    world.Run(0.6f);
-    EXPECT_THAT(drawer.Object().Position(), IsNear(Vec3(900, 480, 0)));
-}
-
 TEST_F(LayoutTest, AColumnStacksItsActiveChildrenAndFitsThem) {
     Rect& column = Rect::AddChild(canvas, "Column");
     auto& layout = column.Object().Add<VerticalLayout>();
