@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
 #include "modes/PlayedGame.h"
@@ -24,6 +25,35 @@ std::vector<std::string> Spills(const PlayedGame& game) {
     return spills;
 }
 
+/// Each pair of texts drawn now on the screen's interface whose laid-out boxes cross by more than a few pixels.
+std::vector<std::string> Overlaps(const PlayedGame& game) {
+    constexpr float c_Slack = 2;                ///< Pixels.
+    constexpr float c_LeastPixelScale = 0.05f;  ///< Labels in the harbour measure in world units, far below this.
+    struct Text {
+        std::string name;
+        Bounds box;
+    };
+    std::vector<Text> texts;
+    for (const Ref<Label>& label : game.GetWorld().GetInterface().ShownLabels()) {
+        const Rect& rect = label->GetRect();
+        if (label->Text().empty() || rect.Size().x <= 0 || rect.Size().y <= 0) continue;
+        const Bounds room = rect.WorldBounds();
+        const Vec2 scale = room.Size() / rect.Size();
+        if (scale.x < c_LeastPixelScale) continue;
+        const Vec2 used = label->RenderedSize() * scale;
+        const Vec2 corner = room.min + (room.Size() - used) * label->m_Alignment;
+        texts.push_back({fmt::format("\"{}\"", label->Text()), {corner, corner + used}});
+    }
+    std::vector<std::string> overlaps;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const Vec2 crossing = texts[i].box.Within(texts[j].box).Size();
+            if (std::min(crossing.x, crossing.y) > c_Slack) overlaps.push_back(texts[i].name + " on " + texts[j].name);
+        }
+    }
+    return overlaps;
+}
+
 class ScreenFit : public testing::TestWithParam<Int2> {
 protected:
     /// The longest values a player meets: a level number of three digits and the most coins the counter abbreviates.
@@ -37,10 +67,11 @@ protected:
     }
     void ExpectFits(const PlayedGame& game, const char* screen) const {
         EXPECT_THAT(Spills(game), IsEmpty()) << screen;
+        EXPECT_THAT(Overlaps(game), IsEmpty()) << screen;
     }
 };
 
-TEST_P(ScreenFit, NoTextSpillsItsBoxWithTheLongestValues) {
+TEST_P(ScreenFit, NoTextSpillsItsBoxOrCoversAnotherWithTheLongestValues) {
     {
         PlayedGame game(Longest({TestLevels::OneBoat()}));
         ExpectFits(game, "gameplay");
