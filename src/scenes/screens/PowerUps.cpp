@@ -162,8 +162,9 @@ PowerUpGuideUI& AddDescription(SceneObject& guides, const PowerUpDesign& design)
     return guide;
 }
 
+// Over the bar, which it leaves readable at either side: on the largest boards there is no room above it.
 UIPanel& AddWarning(SceneObject& guides, std::string name, std::string text) {
-    auto& warning = AddHidden<UIPanel>(guides, std::move(name), FromBottom(354, {780, 92}));
+    auto& warning = AddHidden<UIPanel>(guides, std::move(name), FromBottom(c_BottomStrip, {780, 92}));
     SceneObject& note = DressAsSlab(warning.Object(), c_Cream);
     AddIcon(note, "warning", At(Anchor::c_Left, {56, 0}, {58, 58}));
     AddBodyText(note, "Text", Fill({60, 8}, {34, 0}), std::move(text), 40);
