@@ -5,7 +5,7 @@
 /// What the program is and what it runs on.
 namespace Application {
 
-enum class Platform { Desktop, Android, Ios };
+enum class Platform { Desktop, Android };
 
 #if defined(__ANDROID__)
 inline constexpr Platform c_Platform = Platform::Android;
