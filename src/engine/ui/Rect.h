@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/scene/SceneObject.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Bounds.h"
 
 /// The rectangle of an interface element. Its pivot is the object's origin, so the transform alone says where it is and
