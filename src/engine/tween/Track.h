@@ -16,6 +16,7 @@ public:
     int m_Rounds = 1;
     Loop m_Loop = Loop::Restart;
     bool m_IsRelative = false;
+    bool m_IsPaused = false;
     bool m_IsNested = false;  ///< Part of a timeline, which may play it again: it stays after it completes.
     AnimationCurve m_Curve = Ease::OutQuad;
     Action m_OnStart;

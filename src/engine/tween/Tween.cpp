@@ -231,6 +231,10 @@ Tween Tween::OnComplete(Action action) const {
 
 bool Tween::IsRunning() const { return m_Track && m_Track->m_Target; }
 
+void Tween::SetPaused(bool isPaused) const {
+    if (m_Track) m_Track->m_IsPaused = isPaused;
+}
+
 void Tween::Kill(Completion completion) const {
     if (m_Track) m_Track->Kill(completion);
 }

@@ -98,6 +98,7 @@ public:
     Tween OnComplete(Action action) const;
 
     bool IsRunning() const;
+    void SetPaused(bool isPaused) const;
     void Kill(Completion completion = Completion::Skip) const;
 
 private:

@@ -31,6 +31,7 @@ void TweenRunner::Update(float frameTime) {
             continue;
         }
         Track& track = *m_Tracks[i];
+        if (track.m_IsPaused) continue;
         try {
             track.Seek(track.Time() + frameTime);
         } catch (const std::exception& failure) {

@@ -58,11 +58,14 @@ TEST_F(Tweens, KillingSkipsOrCompletesAndTheTargetTakesThemAlongSilently) {
     Tween::KillAll(*object, Completion::Complete);
     EXPECT_EQ(XAfter(3), 2);
 
-    const Tween orphan = Slide(4, 1).OnComplete(Note('d'));
+    const Tween paused = Slide(4, 1).OnComplete(Note('d'));
     world.Run(0.5f);
+    paused.SetPaused(true);
+    EXPECT_EQ(XAfter(1), 3);
+    paused.SetPaused(false);
     object->Destroy();
     world.Run(1);
-    orphan.Kill(Completion::Complete);
+    paused.Kill(Completion::Complete);
     EXPECT_EQ(trace, "b");
     EXPECT_EQ(world.GetTweens().Count(), 0);
 }
