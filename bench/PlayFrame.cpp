@@ -53,7 +53,8 @@ double Percentile(std::vector<double> values, double share) {
     return values[std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())))];
 }
 
-/// One frame of play without drawing: boats slide, drive, unload and board while the solution is tapped in. The
+/// One frame of play without drawing: boats slide, drive, unload and board while the solution is tapped in, a tap
+/// whenever things have come to rest. The
 /// level is dealt again, out of the timing, when its solution runs out.
 void PlayFrame(benchmark::State& state, int level) {
     const std::vector<std::string> solution = ShippedLevel(level).solution;
@@ -62,7 +63,8 @@ void PlayFrame(benchmark::State& state, int level) {
     int frame = 0;
     std::vector<double> microseconds;
     for (auto _ : state) {
-        if (++frame % c_FramesBetweenTaps == 0) {
+        // A solution's taps are made after everything has come to rest.
+        if (++frame % c_FramesBetweenTaps == 0 && GameView::IsAtRest()) {
             state.PauseTiming();
             if (next == solution.size()) {
                 driver.reset();
