@@ -113,14 +113,17 @@ void LargestLevelLoad(benchmark::State& state) {
 }
 BENCHMARK(LargestLevelLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-/// From the launch to the first drawn frame, at 540x960 on whatever rasteriser the machine has.
+/// From the launch to the first drawn frame, at 540x960 on whatever rasteriser the machine has. The driver draws its
+/// first frame twice, once to compile and upload and once to time it, so the second is left out.
 void LaunchToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
+        const auto start = Clock::now();
         Driver driver({});
-        driver.Draw();
+        const double repeatedFrame = driver.Draw().milliseconds / 1000;
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count() - repeatedFrame);
     }
 }
-BENCHMARK(LaunchToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(LaunchToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 std::int64_t SubscribersOfTheBoardAndTheQuay() {
     return GridItem::OnComplete.SubscriberCount() + GridManager::OnComplete.SubscriberCount() +
