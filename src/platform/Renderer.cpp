@@ -6,6 +6,7 @@
 #include "engine/graphics/Stage.h"
 #include "engine/scene/World.h"
 #include "platform/Window.h"
+#include "platform/gles/EdgeSmoother.h"
 #include "platform/gles/Framebuffer.h"
 #include "platform/gles/InterfacePainter.h"
 #include "platform/gles/ScenePainter.h"
@@ -31,6 +32,7 @@ struct Renderer::Device {
     TextureStore textures;
     ScenePainter scene{textures, stats};
     InterfacePainter interface { textures, stats };
+    EdgeSmoother smoother{stats};
     Framebuffer screen;
 };
 
@@ -39,7 +41,7 @@ Renderer::Renderer(const Window& window) : m_Window(window), m_Device(std::make_
 Renderer::~Renderer() = default;
 
 DrawStats Renderer::Draw(const World& world) {
-    auto& [stats, textures, scene, interface, screen] = *m_Device;
+    auto& [stats, textures, scene, interface, smoother, screen] = *m_Device;
     stats = {};
     interface.Gather(world);
     const std::vector<const Camera*> cameras = world.GetStage().Cameras();
@@ -48,18 +50,18 @@ DrawStats Renderer::Draw(const World& world) {
     for (const Camera* camera : cameras) {
         if (!camera->m_Target) continue;
         Framebuffer& target = textures.FramebufferOf(camera->m_Target);
-        target.BindAntialiased(camera->PixelSize());
+        target.BindForDrawing(camera->PixelSize());
         DrawView(*camera, camera->m_ClearsColor);
-        target.Resolve();
+        target.Resolve(smoother);
     }
 
-    screen.BindAntialiased(glm::max(world.ScreenSize(), 1));
+    screen.BindForDrawing(glm::max(world.ScreenSize(), 1));
     const std::vector<const Camera*> shown = ShownOnScreen(cameras);
     for (const Camera* camera : shown) DrawView(*camera, camera == shown.front());
     if (shown.empty()) Framebuffer::Clear(c_Black);
-    screen.Resolve();
+    screen.Resolve(smoother);
 
-    // The interface smooths its own edges, and blending it into one sample a pixel costs a quarter as much.
+    // The interface smooths its own edges, and comes after the picture's smoothing, which would soften its letters.
     interface.PaintOverlay(screen.Size());
     if (!m_Window.IsOffscreen()) screen.CopyToWindow(m_Window.PixelSize());
 

@@ -70,7 +70,8 @@ Window::Window(const Settings& settings)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    // The renderer has its own depth and antialiasing buffers, and the window only receives the finished picture.
+    // The renderer has its own depth buffer and smooths its own edges, and the window only receives the finished
+    // picture.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     m_Window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -73,17 +73,32 @@ TEST_F(RendererTest, NearHidesFarAndBlendedSurfacesMixWithWhatIsBehind) {
     EXPECT_THAT(At(-16, 16), Shows(Color{0.5f, 0, 0.5f}));
     EXPECT_THAT(At(16, -16), Shows(Color{0, 0.5f, 1}));
 
+    // The opaque pair share a mesh and a material, and the picture's smoothing is one more triangle.
     const DrawStats stats = renderer.Draw(*world);
-    EXPECT_EQ(stats.drawCalls, 3);
-    EXPECT_EQ(stats.triangles, 8);
+    EXPECT_EQ(stats.drawCalls, 4);
+    EXPECT_EQ(stats.triangles, 9);
 }
 
 TEST_F(RendererTest, OnlyFrontsShowEvenWhenMirroredAndEdgesAreSmoothed) {
     AddSquare({.color = c_Red}, {-16, 0, 0}).Object().SetRotation(Euler(0, 180, 0));
-    AddSquare({.color = c_Red}, {16.5f, 0, 0}).Object().SetLocalScale({-16, 16, 16});
-    EXPECT_THAT(At(-16, 0), Shows(c_Blue));
-    EXPECT_THAT(At(16, 0), Shows(c_Red));
-    EXPECT_THAT(At(24, 0), Shows(c_Red.Mixed(c_Blue, 0.5f)));
+    AddSquare({.color = c_Red}, {16, 0, 0}).Object().SetLocalScale({-16, 16, 16});
+    AddSquare({.color = c_Red}, {0, -20, 0}, 12).Object().SetRotation(Euler(0, 0, 30));
+    const Texture picture = Picture();
+    const auto at = [&](int x, int y) { return picture.At(c_Half + x, c_Half - 1 - y); };
+    EXPECT_THAT(at(-16, 0), Shows(c_Blue));
+    EXPECT_THAT(at(16, 0), Shows(c_Red));
+
+    // Along the slanted edges the steps are softened, and neither inside nor outside is touched.
+    int softened = 0;
+    for (int y = -28; y <= -12; ++y) {
+        for (int x = -12; x <= 12; ++x) {
+            const Pixel pixel = at(x, y);
+            softened += pixel.r > 40 && pixel.r < 215 && pixel.b > 40 && pixel.b < 215;
+        }
+    }
+    EXPECT_GT(softened, 20);
+    EXPECT_THAT(at(0, -20), Shows(c_Red));
+    EXPECT_THAT(at(-12, -28), Shows(c_Blue));
 }
 
 TEST_F(RendererTest, ALaterCameraDrawsOverAnEarlierOneOrReplacesIt) {
@@ -97,7 +112,7 @@ TEST_F(RendererTest, ALaterCameraDrawsOverAnEarlierOneOrReplacesIt) {
     EXPECT_THAT(At(0, 0), Shows(c_Red));
     later.m_ClearsColor = true;
     EXPECT_THAT(At(0, 0), Shows(c_Green));
-    EXPECT_EQ(renderer.Draw(*world).drawCalls, 0);
+    EXPECT_EQ(renderer.Draw(*world).drawCalls, 1) << "the smoothing of the picture alone";
 }
 
 TEST_F(RendererTest, LightComesFromTheEnvironmentThatHolds) {

@@ -5,13 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/gles/EdgeSmoother.h"
 #include "platform/gles/TextureStore.h"
-
-namespace {
-
-constexpr int c_Samples = 4;  ///< Every OpenGL ES 3.0 device has this many.
-
-}  // namespace
 
 void Framebuffer::Clear(std::optional<Color> color) {
     if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
@@ -19,40 +14,37 @@ void Framebuffer::Clear(std::optional<Color> color) {
     glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-void Framebuffer::BindAntialiased(Int2 size) {
+void Framebuffer::BindForDrawing(Int2 size) {
     if (size != m_Size) {
         m_Size = size;
         Allocate();
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, m_Antialiased);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Drawing);
     glViewport(0, 0, m_Size.x, m_Size.y);
 }
 
 void Framebuffer::Allocate() {
-    glBindTexture(GL_TEXTURE_2D, m_Texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_Size.x, m_Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    TextureStore::SetSampling(false, false);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_Resolved);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Texture, 0);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, m_Antialiased);
-    const auto attach = [this](GLuint buffer, GLenum format, GLenum attachment) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, c_Samples, format, m_Size.x, m_Size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    const auto attachTexture = [this](GLuint framebuffer, GLuint texture) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_Size.x, m_Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        TextureStore::SetSampling(false, false);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     };
-    attach(m_ColorSamples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(m_DepthSamples, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    attachTexture(m_Resolved, m_Texture);
+    attachTexture(m_Drawing, m_DrawingColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_DrawingDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, m_Size.x, m_Size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_DrawingDepth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error(fmt::format("The graphics device can't draw a picture of {}x{}", m_Size.x, m_Size.y));
     }
     Clear(c_Clear);
 }
 
-void Framebuffer::Resolve() {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Antialiased);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Resolved);
-    glBlitFramebuffer(0, 0, m_Size.x, m_Size.y, 0, 0, m_Size.x, m_Size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+void Framebuffer::Resolve(EdgeSmoother& smoother) {
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Resolved);
+    smoother.Copy(m_DrawingColor, m_Size);
 }
 
 void Framebuffer::CopyToWindow(Int2 windowSize) const {

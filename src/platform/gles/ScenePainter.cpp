@@ -46,13 +46,17 @@ void ScenePainter::Paint(const Camera& camera, const Mat4& worldToClip, bool isF
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
+    // Each pass is sent off as soon as it is recorded, so that a device that draws on the processor's other cores
+    // draws one while the next is being prepared.
     const auto batches = m_List.Batches();
     const auto opaqueCount = std::ranges::count_if(batches, IsOpaque);
     for (const DrawList::Batch& batch : batches.first(opaqueCount)) PaintSurface(view, batch);
+    glFlush();
     if (const auto outline = camera.Object().Get<OutlineEffect>(); outline && outline->IsEnabled()) {
         for (const DrawList::Batch& batch : batches.first(opaqueCount)) {
             if (batch.surface.material->isOutlined) PaintOutline(view, batch, *outline);
         }
+        glFlush();
     }
     for (const DrawList::Batch& batch : batches.subspan(opaqueCount)) PaintSurface(view, batch);
 }

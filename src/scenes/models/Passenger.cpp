@@ -25,7 +25,7 @@ MeshPtr PegMesh(float neck) {
     mesh.Lathe(c_Zero, {{0.17f, 0, shade(0.1f)}, {0.16f, neck * 0.55f}, {0.05f, neck + 0.02f, shade(0.3f)}}, 8);
 
     const Frame head(mesh, {0, neck + c_HeadRadius * 0.7f, 0}, c_NoRotation, Vec3(c_HeadRadius));
-    mesh.Lathe(c_Zero, {{0.74f, -0.68f}, {1, -0.08f}, {0.86f, 0.52f}, {0.48f, 0.88f}, {0, 1}}, 12);
+    mesh.Lathe(c_Zero, {{0.74f, -0.68f}, {1, -0.08f}, {0.86f, 0.52f}, {0, 1}}, 10);
     mesh.SetColor(shade(0.85f));
     for (const float side : {-1.f, 1.f}) {
         const Frame eye(mesh, c_Zero, Euler(-36, 24 * side, 0), {1.05f, 1.05f, 1});
