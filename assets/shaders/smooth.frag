@@ -6,9 +6,9 @@ uniform vec2 u_Texel;         // The size of a pixel in texture coordinates.
 in vec2 v_Uv;
 out vec4 o_Color;
 
-const float c_LeastContrast = 1.0 / 24.0;  // Flat regions are left alone...
+const float c_LeastContrast = 1.0 / 24.0;    // Flat regions are left alone...
 const float c_RelativeContrast = 1.0 / 8.0;  // ... and so are faint edges in bright ones.
-const float c_LongestReach = 6.0;  // In pixels along the edge.
+const float c_LongestReach = 6.0;            // In pixels along the edge.
 
 float Brightness(vec4 color) { return dot(color.rgb, vec3(0.299, 0.587, 0.114)); }
 
