@@ -97,7 +97,7 @@ Data::PlayerActionsData GameManager::GetPlayerActionsData() const {
     return m_GameData->Get<Data::PlayerActionsData>("playerActionsData");
 }
 
-std::vector<PowerUpData> GameManager::GetPowerUpData() const {
+const std::vector<PowerUpData>& GameManager::GetPowerUpData() const {
     return m_GameData->Get<std::vector<PowerUpData>>("powerUpData");
 }
 
@@ -134,7 +134,6 @@ void GameManager::InitializeLevel(bool isReload, bool isInstant, float overrideL
 }
 
 void GameManager::LoadLevel(const Action& onComplete, bool isReload, bool isInstant, float overrideLerpDuration) {
-    m_FailSequence.Stop();
     m_UIManager->CloseSkipButton();
     if (isReload) {
         if (m_LevelManager) m_LevelManager->ReloadLevel();

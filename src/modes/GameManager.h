@@ -55,7 +55,7 @@ public:
     int GetHardCurrency() const { return m_GameData->Get<int>("hardCurrency"); }
     int GetFreeLivesLeft() const { return m_GameData->Get<int>("freeLivesLeft"); }
     Data::PlayerActionsData GetPlayerActionsData() const;
-    std::vector<PowerUpData> GetPowerUpData() const;
+    const std::vector<PowerUpData>& GetPowerUpData() const;
 
     /// A save that fails is logged, and the next one tries again.
     virtual void SaveGameData();
@@ -86,7 +86,7 @@ protected:
 
     /// Loads and starts the level that the store names.
     void StartStoredLevel();
-    /// From here until the next level starts, nothing wins, fails, restarts, skips, pauses or leaves this one.
+    /// From here until the next level starts, nothing wins, fails, restarts, skips or leaves this one.
     void EndPlay();
     bool IsLevelInPlay() const { return m_IsLevelInPlay; }
     void SetInputEnabled(bool isEnabled);

@@ -53,7 +53,6 @@ void GameManager::OnRevive(int reviveCost, ReviveType reviveType) {
 }
 
 void GameManager::OnSettingsActive(bool active) {
-    if (!m_IsLevelInPlay) return;
     m_GameState = active ? GameState::Paused : GameState::Started;
     SetInputEnabled(!active);
 }
@@ -123,6 +122,8 @@ void GameManager::LevelStartFromMainMenu() {
 }
 
 void GameManager::DebugNextLevel(int levelPassed) {
+    // Off the main menu the level would start under the menu, and while a win is paid or the next level is on its way
+    // the win's popup or the load would land on the level jumped to.
     if (!m_IsLevelInPlay) return;
     StopTutorial();
     m_UIManager->CloseAllPanels();

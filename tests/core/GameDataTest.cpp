@@ -29,6 +29,25 @@ TEST(GameData, AnnouncesRealChangesToSubscribersAndThenToTheFieldsCallback) {
     EXPECT_FALSE(store.Get<SettingsData>("settingsData").musicEnabled);
 }
 
+TEST(GameData, HandsOutTheStoredListAndTextSoThatChangesInThemGoUnannounced) {
+    Data::Editable::GameData store;
+    store.Set("powerUpData", std::vector{PowerUpData{PowerUpType::boat_picker, 1}});
+    store.Set("version", std::string("v1.0"));
+    int heard = 0;
+    store.PropertyChanged.Subscribe([&](const auto&, std::string_view) { ++heard; });
+
+    store.Get<std::vector<PowerUpData>>("powerUpData")[0].m_Count = 3;
+    store.Get<std::string>("version") += ".1";
+    EXPECT_EQ(store.GetData().powerUpData[0].m_Count, 3);
+    EXPECT_EQ(store.GetData().version, "v1.0.1");
+    store.Set("powerUpData", store.Get<std::vector<PowerUpData>>("powerUpData"));
+    EXPECT_EQ(heard, 0);
+
+    const Data::GameData& reader = store;
+    EXPECT_EQ(&reader.Get<std::vector<PowerUpData>>("powerUpData"), &store.GetData().powerUpData);
+    EXPECT_EQ(&reader.Get<std::string>("version"), &store.GetData().version);
+}
+
 TEST(GameData, RefusesUnknownNamesAndOtherTypes) {
     Data::Editable::GameData store;
     EXPECT_THAT([&] { store.Get<int>("Level"); },

@@ -55,9 +55,21 @@ TEST_F(Levels, PastTheTableChaptersAreDrawnFromTheLoopAvoidingTutorials) {
         drawn.insert(chapter);
     }
     EXPECT_THAT(drawn, ElementsAre(4, 5, 7, 8, 9));
+}
 
-    for (Chapter& chapter : table.m_LevelGroups) chapter[0].m_IsTutorialLevel = true;
-    EXPECT_GE(Load(100), 4);
+TEST_F(Levels, TheFiftiethDrawIsPlayedWhateverItHolds) {
+    // So many chapters that fifty draws leave most of them untouched: the draws seen here are made tutorials.
+    constexpr int c_Chapters = 1000;
+    table.m_LevelGroups.resize(c_Chapters, table.m_LevelGroups[0]);
+    Random peek = world.GetRandom();
+    std::vector<int> draws;
+    for (int i = 0; i < 51; ++i) draws.push_back(peek.Range(0, c_Chapters));
+    for (int i = 0; i < 50; ++i) table[draws[i]][0].m_IsTutorialLevel = true;
+    ASSERT_NE(draws[48], draws[49]);
+    ASSERT_FALSE(table[draws[50]][0].m_IsTutorialLevel);
+
+    manager.LoadLevel(c_Chapters, 0, {}, true);
+    EXPECT_EQ(manager.GetCurrentGameLevel(), &table[draws[49]][0]);
 }
 
 TEST_F(Levels, TheTableStartsOverWhenTheLoopIsShortOrNotRandom) {

@@ -30,17 +30,18 @@ TEST(LevelFlow, AWinIsPaidAndSavedBeforeItsPopupAndLeadsToTheNextLevel) {
 }
 
 TEST(LevelFlow, WhateverIsPressedDuringTheWinItIsPaidOnceAndAdvancesOnce) {
-    const std::vector<std::string> presses[] = {
-        {"home"},
-        {"restart"},
-        {"skip"},
-        {"settings"},
-        {"settings", "settings-close"},
-        {"slot-offer"},
-        {"passenger_magnet"},
-        {"debug", "debug-level+1"},
+    // The settings window pauses and resumes whatever the state was.
+    const std::pair<std::vector<std::string>, std::string> presses[] = {
+        {{"home"}, "Win"},
+        {{"restart"}, "Win"},
+        {{"skip"}, "Win"},
+        {{"settings"}, "Paused"},
+        {{"settings", "settings-close"}, "Started"},
+        {{"slot-offer"}, "Win"},
+        {{"passenger_magnet"}, "Win"},
+        {{"debug", "debug-level+1"}, "Win"},
     };
-    for (const auto& buttons : presses) {
+    for (const auto& [buttons, state] : presses) {
         SCOPED_TRACE(buttons.back());
         PlayedGame game({.levels = {AsBoss(OneBoat()), Jam()}, .level = 11, .magnets = 1, .hasDebugPanel = true});
         game.Choose("boss-accept");
@@ -49,7 +50,7 @@ TEST(LevelFlow, WhateverIsPressedDuringTheWinItIsPaidOnceAndAdvancesOnce) {
         game.AwaitState("Win");
         for (const std::string& button : buttons) game.Choose(button);
         game.AwaitButton("next");
-        EXPECT_EQ(game.State().state, "Win");
+        EXPECT_EQ(game.State().state, state);
 
         game.GoOn();
         game.Wait(2);
@@ -314,6 +315,24 @@ TEST(DebugPanel, JumpsAreSavedStopAtTheFirstLevelAndAreWiredOnce) {
     EXPECT_EQ(game.Saved().softCurrency, -50);
     game.Choose("debug-close");
     game.Win();
+}
+
+TEST(DebugPanel, AJumpOffTheMainMenuDoesNothing) {
+    PlayedGame game({.levels = {OneBoat(), Jam()}, .hasDebugPanel = true});
+    game.Choose("home");
+    game.Wait(1);
+    game.Choose("debug");
+    game.Choose("debug-level+1");
+    game.Wait(2);
+    EXPECT_EQ(game.Saved().level, 0);
+    EXPECT_THAT(game.State().board, IsEmpty());
+    EXPECT_THAT(game.State().texts, AllOf(Contains("Level 1"), Not(Contains("Level 2"))));
+
+    game.Choose("start");
+    game.Wait(1);
+    game.Choose("debug-level+1");
+    EXPECT_EQ(game.Saved().level, 1);
+    EXPECT_TRUE(game.Shows("Level 2"));
 }
 
 TEST(DebugPanel, AJumpLeavesTheBossOfferBehind) {

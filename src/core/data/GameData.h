@@ -11,6 +11,10 @@
 
 namespace Kestrune::Core::Data {
 
+/// What the store hands out as it holds it, not as a copy.
+template <class T>
+inline constexpr bool c_IsHandedOut = std::is_same_v<T, std::string> || std::is_same_v<T, std::vector<PowerUpData>>;
+
 /// The store of the player's progress, read by field name: `Get<int>("level")`. It announces every change. An unknown
 /// name throws `std::invalid_argument`, and a type other than the field's own throws `std::logic_error`.
 class GameData : public Referent {
@@ -20,8 +24,14 @@ public:
     /// With the name of the field that changed.
     Event<const GameData&, std::string_view> PropertyChanged;
 
+    /// Numbers and records come back as copies. The power-up list and the version text come back as the stored objects
+    /// themselves: what is changed in them is changed in the store, unannounced.
     template <class T>
-    T Get(std::string_view fieldName) const {
+    std::conditional_t<c_IsHandedOut<T>, T&, T> Get(std::string_view fieldName) {
+        return data.*MemberNamed<T>(fieldName);
+    }
+    template <class T>
+    std::conditional_t<c_IsHandedOut<T>, const T&, T> Get(std::string_view fieldName) const {
         return data.*MemberNamed<T>(fieldName);
     }
 
