@@ -63,9 +63,8 @@ void GridManager::BoatPickerUsed(GridItem& item) {
     item.m_IsInteractable = false;
     BoatPickerHeli& helicopter = *BorrowFlyer("BoatPickerHeli").Get<BoatPickerHeli>();
     helicopter.Object().SetPosition(m_HeliOrigin->Position());
-    // Its cells, since the boat itself may still be gliding onto them.
-    const Vec3 place = m_ItemsParent->PointToWorld(item.GetPivotPosition(item.m_Index));
-    helicopter.MoveToBoat(place, item.Object().Rotation(), Bind([this, boat = Ref(item), &helicopter] {
+    helicopter.MoveToBoat(item.Object().Position(), item.Object().Rotation(),
+                          Bind([this, boat = Ref(item), &helicopter] {
                               if (boat && !boat->IsSunk()) {
                                   CarryOff(*boat, helicopter);
                               } else {
