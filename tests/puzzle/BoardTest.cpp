@@ -286,6 +286,21 @@ TEST(BoatSounds, MarkTheStopTheBumpTheDepartureAndTheUncovering) {
     }
 }
 
+TEST(MagnetQuery, WantsNobodyForABoatWhoseSeatsAreAllTaken) {
+    LevelFile level = MakeLevel({MakeBoat('a', {2, 5}, Up), MakeBoat('b', {5, 0}, Up, 2, 'b', "rr")});
+    level.waiting = Colors("rrrr");
+    PuzzleRig rig(level);
+    ASSERT_EQ(rig.Hold('a').GetLimit(), 4);
+
+    rig.Slide('a');
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.Hold('a').GetRemaining() == 0; }));
+    ASSERT_EQ(rig.quay->GetContainers(), std::vector{Ref(rig.Hold('a'))})
+        << "still at the quay, its last ones in the air";
+    ByColor<int> wanted = rig.quay->GetRequiredItemColorsInBoats();
+    EXPECT_TRUE(rig.board->GetGridItemSourceContainers(wanted).empty());
+    EXPECT_TRUE(wanted.empty());
+}
+
 TEST(BoatAnimations, ComeToRestHoweverTheyInterruptEachOther) {
     PuzzleRig rig(MakeLevel({MakeBoat('a', {2, 2}, Up)}));
     VehicleAnimations& animations = *rig.Boat('a')->m_VehicleAnimations;
