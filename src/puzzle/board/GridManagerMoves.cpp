@@ -63,8 +63,9 @@ void GridManager::BoatPickerUsed(GridItem& item) {
     item.m_IsInteractable = false;
     BoatPickerHeli& helicopter = *BorrowFlyer("BoatPickerHeli").Get<BoatPickerHeli>();
     helicopter.Object().SetPosition(m_HeliOrigin->Position());
-    helicopter.MoveToBoat(item.Object().Position(), item.Object().Rotation(),
-                          Bind([this, boat = Ref(item), &helicopter] {
+    // Its cells, since the boat itself may still be gliding onto them.
+    const Vec3 place = m_ItemsParent->PointToWorld(item.GetPivotPosition(item.m_Index));
+    helicopter.MoveToBoat(place, item.Object().Rotation(), Bind([this, boat = Ref(item), &helicopter] {
                               if (boat && !boat->IsSunk()) {
                                   CarryOff(*boat, helicopter);
                               } else {
