@@ -1,7 +1,11 @@
+#include <map>
+
 #include "PuzzleRig.h"
 #include "engine/ui/Label.h"
 #include "puzzle/board/BoatDispenser.h"
 #include "puzzle/board/GridBlocker.h"
+#include "puzzle/board/GridBlockerDart.h"
+#include "puzzle/board/GridBlockerKey.h"
 
 namespace {
 
@@ -101,6 +105,84 @@ TEST(Keys, ASecondOneOfAColourPassesOverBarriersThatAreGone) {
     EXPECT_EQ(rig.Flying("Dart"), 0);
 }
 
+TEST(Keys, FireOneDartASectionInTurnAndABarrierLastsUntilItsLastHit) {
+    struct Case {
+        std::vector<int> sections;  // Of the barriers of the key's colour, from the left.
+        std::vector<double> starts;
+    };
+    for (const Case& test : {Case{{3}, {0, 0.05, 0.1}}, Case{{2, 3}, {0, 0.05, 0.1, 0.15, 0.2}}}) {
+        SCOPED_TRACE(test.sections.size());
+        LevelFile level = MakeLevel({MakeBoat('a', {0, 0}, Up)});
+        level.keys = {{{4, 4}, c_Orange}};
+        for (std::size_t i = 0; i < test.sections.size(); ++i)
+            level.barriers.push_back({{0, 6 + static_cast<int>(i)}, true, test.sections[i], c_Orange});
+        PuzzleRig rig(level);
+        const std::vector<Ref<GridBlocker>> barriers = rig.board->GetGridBlockers();
+        std::vector<int> mostHitsStanding(barriers.size(), -1);
+        std::map<const GridBlockerDart*, double> starts;
+
+        const double unlocked = rig.Now();
+        rig.board->GetGridBlockerKeys().at(0)->UnlockGridBlockers();
+        ASSERT_TRUE(rig.RunUntil([&] {
+            for (const Ref<GridBlockerDart>& dart : rig.FindAll<GridBlockerDart>()) {
+                if (dart->Object().LocalScale().x > 0) starts.try_emplace(dart.Get(), rig.Now() - unlocked);
+            }
+            for (std::size_t i = 0; i < barriers.size(); ++i) {
+                if (!barriers[i]) continue;
+                mostHitsStanding[i] = barriers[i]->m_DartHitSectionAmount;
+                EXPECT_FALSE(rig.board->IsCellsUnlockedAndEmpty({0, 6 + static_cast<int>(i)}, {1, 1}));
+            }
+            return std::ranges::none_of(barriers, [](Ref<GridBlocker> barrier) { return bool(barrier); });
+        }));
+
+        std::vector<double> heard;
+        for (const auto& [dart, start] : starts) heard.push_back(start);
+        std::ranges::sort(heard);
+        ASSERT_EQ(heard.size(), test.starts.size());
+        for (std::size_t i = 0; i < heard.size(); ++i) EXPECT_NEAR(heard[i], test.starts[i], 0.015) << i;
+        for (std::size_t i = 0; i < barriers.size(); ++i) {
+            EXPECT_EQ(mostHitsStanding[i], test.sections[i] - 1) << "it stands until its last section is hit";
+            EXPECT_TRUE(rig.board->IsCellsUnlockedAndEmpty({0, 6 + static_cast<int>(i)}, {test.sections[i], 1}));
+        }
+    }
+}
+
+TEST(Keys, SpinAndBobAsBeforeWhenTheLevelStartsAgain) {
+    LevelFile level = MakeLevel({MakeBoat('a', {0, 0}, Up)});
+    level.keys = {{{4, 4}, c_Orange}};
+    level.barriers = {{{0, 6}, true, 2, c_Orange}};
+    PuzzleRig rig(level);
+    GridBlockerKey& key = *rig.board->GetGridBlockerKeys().at(0);
+    std::vector<float> rests;
+    for (const Ref<Transform>& rocket : key.m_RocketsTransforms) rests.push_back(rocket->LocalPosition().y);
+    ASSERT_FALSE(rests.empty());
+    const auto heading = [&] {
+        const Vec3 forward = key.m_ModelTransform->Forward();
+        return glm::degrees(std::atan2(forward.x, forward.z));
+    };
+
+    rig.Run(0.7f);
+    rig.StartLevel();
+    EXPECT_EQ(key.m_TargetGridBlockers.size(), 1u);
+    const float before = heading();
+    rig.Run(0.25f);
+    EXPECT_NEAR(std::remainder(heading() - before, 360.f), 360 / key.m_RotateTime * 0.25f, 2) << "one turn in 2 s";
+
+    std::vector<float> highest = rests, lowest = rests;
+    for (int frame = 0; frame < 400; ++frame) {
+        rig.RunFrames();
+        for (std::size_t i = 0; i < rests.size(); ++i) {
+            const float height = key.m_RocketsTransforms[i]->LocalPosition().y;
+            highest[i] = std::max(highest[i], height);
+            lowest[i] = std::min(lowest[i], height);
+        }
+    }
+    for (std::size_t i = 0; i < rests.size(); ++i) {
+        EXPECT_NEAR(highest[i], rests[i] + 0.5f, 0.01f) << i;
+        EXPECT_NEAR(lowest[i], rests[i], 0.01f) << i;
+    }
+}
+
 LevelFile BoxedIn() {
     LevelFile level = MakeLevel({MakeBoat('a', {3, 0}, Up, 2, 'r'), MakeBoat('b', {3, 2}, Right, 2, '-', "r")});
     level.boats[1].hidden = true;
@@ -109,7 +191,7 @@ LevelFile BoxedIn() {
     return level;
 }
 
-TEST(BoatPicker, CarriesABoatOverEverythingAndTouchesNothing) {
+TEST(BoatPicker, CarriesABoatOverEverythingAndFiresTheKeysOnItsWay) {
     PuzzleRig rig(BoxedIn());
     rig.board->BoatPickerUsed(*rig.Boat('a'));
     EXPECT_FALSE(rig.Boat('a')->m_IsInteractable);
@@ -121,7 +203,9 @@ TEST(BoatPicker, CarriesABoatOverEverythingAndTouchesNothing) {
     EXPECT_NEAR(rig.Boat('a')->m_ModelParent->LocalPosition().y, 0, 1e-4);
     EXPECT_FALSE(rig.Boat('b')->IsHidden());
     EXPECT_FALSE(rig.board->m_Grid(3, 0).m_GridItem);
-    EXPECT_EQ(rig.board->GetGridBlockerKeys().size(), 2u);
+    ASSERT_EQ(rig.board->GetGridBlockerKeys().size(), 1u) << "the key in its lane fired, the one beside it did not";
+    EXPECT_EQ(rig.board->GetGridBlockerKeys().at(0)->m_Index, Int2(6, 2));
+    EXPECT_TRUE(rig.board->GetGridBlockers().empty());
     EXPECT_EQ(rig.Flying("BoatPickerHeli"), 0);
 
     rig.board->BoatPickerUsed(*rig.Boat('b'));

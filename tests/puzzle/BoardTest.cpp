@@ -1,6 +1,10 @@
+#include <map>
+
 #include "PuzzleRig.h"
+#include "core/AudioManager.h"
 #include "core/camera/CameraController.h"
 #include "core/level/LevelObject.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/graphics/Camera.h"
 #include "puzzle/MoorfallInput.h"
 #include "puzzle/board/GridBlocker.h"
@@ -10,6 +14,10 @@
 namespace {
 
 using enum Facing;
+using Kestrune::Core::AudioManager;
+using testing::AllOf;
+using testing::Gt;
+using testing::Lt;
 
 TEST(BoardObjects, TurnTheirFootprintWithTheirFacing) {
     struct Piece : GridObject {};
@@ -147,6 +155,8 @@ TEST(HiddenBoats, AreUncoveredByAMoveFromBesideThemOrByLeaving) {
     level.locked = {{1, 5}};
     PuzzleRig rig(level);
     const SceneObject& model = rig.Boat('b')->m_ModelParent->Object();
+    const SceneObject& cover = rig.Boat('b')->m_HiddenItemBox->Object();
+    const float coverHeight = cover.LocalScale().y;
     EXPECT_FALSE(model.IsActive());
 
     rig.Play("e");
@@ -155,10 +165,22 @@ TEST(HiddenBoats, AreUncoveredByAMoveFromBesideThemOrByLeaving) {
     EXPECT_FALSE(rig.Boat('b')->IsHidden());
     EXPECT_TRUE(rig.Boat('c')->IsHidden()) << "it touches only a corner";
     EXPECT_TRUE(rig.Boat('d')->IsHidden()) << "the mover only arrives beside it";
+
+    // The model waits flat for a quarter second, grows for 0.2 s, and 0.75 s later the cover folds away in 0.15 s.
     EXPECT_THAT(model.LocalScale(), IsNear(Vec3(1, 0, 1)));
-    rig.Run(1.4f);
+    rig.Run(0.23f);
+    EXPECT_NEAR(model.LocalScale().y, 0, 1e-4);
+    rig.Run(0.12f);
+    EXPECT_THAT(model.LocalScale().y, AllOf(Gt(0.2f), Lt(0.8f)));
+    rig.Run(0.12f);
     EXPECT_THAT(model.Scale(), IsNear(c_One));
-    EXPECT_FALSE(rig.Boat('b')->m_HiddenItemBox->Object().IsActive());
+    rig.Run(0.7f);
+    EXPECT_NEAR(cover.LocalScale().y, coverHeight, 1e-4);
+    rig.Run(0.1f);
+    EXPECT_TRUE(cover.IsActive());
+    EXPECT_THAT(cover.LocalScale().y / coverHeight, AllOf(Gt(0.2f), Lt(0.8f)));
+    rig.Run(0.1f);
+    EXPECT_FALSE(cover.IsActive());
 
     rig.Boat('b')->Hide();
     rig.Run(0.3f);
@@ -167,6 +189,116 @@ TEST(HiddenBoats, AreUncoveredByAMoveFromBesideThemOrByLeaving) {
 
     rig.Play("c");
     EXPECT_TRUE(rig.Boat('c')->m_ModelParent->Object().IsActive());
+}
+
+TEST(HiddenBoats, ThatLeaveTheBoardCoveredFillAtTheQuayAndGo) {
+    LevelFile level = MakeLevel({MakeBoat('a', {2, 5}, Up, 2, 'b'), MakeBoat('b', {5, 0}, Up, 2, 'r', "bb")});
+    level.boats[0].hidden = true;
+    level.waiting = Colors("bb");
+    PuzzleRig rig(level);
+    ASSERT_EQ(rig.Hold('a').GetLimit(), 4);
+
+    rig.Slide('a');
+    rig.Settle();
+    ASSERT_TRUE(rig.Boat('a'));
+    EXPECT_EQ(rig.Hold('a').GetCount(), 2);
+    EXPECT_TRUE(rig.Hold('a').GetItems().at(1)->m_SittingModel->IsActiveInScene());
+
+    EXPECT_TRUE(rig.UseMagnet());
+    rig.Settle();
+    EXPECT_FALSE(rig.Boat('a')) << "full, it has left the quay";
+}
+
+/// When each of some clips begins to play, in seconds from its start.
+class ClipLog {
+public:
+    ClipLog(PuzzleRig& rig, std::vector<std::string> names) : m_Rig(rig), m_Names(std::move(names)) {
+        Waveform blip;
+        blip.samples.assign(blip.sampleRate / 60, 1);  // Over before a clip can be played again.
+        rig.Make<AudioManager>([&](AudioManager& audio) {
+            for (const std::string& name : m_Names) audio.m_AudioClips.push_back({name, AudioClip(blip)});
+        });
+        AudioManager::SetSoundOn(true);
+        Listen();       // Makes each clip's source, which can play from the next frame on,
+        rig.Run(0.1f);  // and once the least gap between two plays of a clip has gone by.
+        m_Start = rig.Now();
+    }
+    ~ClipLog() { AudioManager::SetSoundOn(false); }
+
+    void Listen() {
+        for (const std::string& name : m_Names) {
+            const bool isPlaying = AudioManager::IsPlaying(name);
+            if (isPlaying && !m_IsPlaying[name]) m_Heard.emplace_back(name, m_Rig.Now() - m_Start);
+            m_IsPlaying[name] = isPlaying;
+        }
+    }
+    void Run(float seconds) {
+        Listen();
+        for (int frame = 0; frame < std::lround(seconds / m_Rig.m_StepTime); ++frame) {
+            m_Rig.RunFrames();
+            Listen();
+        }
+    }
+    const std::vector<std::pair<std::string, double>>& Heard() const { return m_Heard; }
+
+private:
+    PuzzleRig& m_Rig;
+    std::vector<std::string> m_Names;
+    std::map<std::string, bool> m_IsPlaying;
+    std::vector<std::pair<std::string, double>> m_Heard;
+    double m_Start = 0;
+};
+
+TEST(BoatSounds, MarkTheStopTheBumpTheDepartureAndTheUncovering) {
+    struct Case {
+        const char* name;
+        std::vector<Int2> locked;
+        Int2 at;
+        bool hasHiddenNeighbour;
+        std::vector<std::pair<std::string, double>> heard;
+    };
+    // A boat of length 2 facing up from `at` on a board of 6 x 6, at 0.1 s a cell.
+    const Case cases[] = {
+        {"stops after three cells", {{2, 5}}, {2, 0}, false, {{"VehicleStop", 0.27}}},
+        {"leaves", {}, {2, 1}, false, {{"VehicleMove", 0}}},
+        {"cannot move", {{2, 2}}, {2, 0}, false, {{"Honk", 0}}},
+        {"uncovers a neighbour", {{2, 5}}, {2, 0}, true, {{"ClothOpen", 0}, {"VehicleStop", 0.27}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        LevelFile level{.size = {6, 6}, .openSlots = 1, .locked = test.locked, .boats = {MakeBoat('a', test.at, Up)}};
+        if (test.hasHiddenNeighbour) {
+            level.boats.push_back(MakeBoat('b', test.at + Int2(1, 0), Up));
+            level.boats.back().hidden = true;
+        }
+        PuzzleRig rig(level);
+        GridItem& boat = *rig.Boat('a');
+        boat.m_MoveDuration = 0.1f;
+        ClipLog clips(rig, {"VehicleStop", "Honk", "ClothOpen", boat.m_MoveAudio});
+
+        rig.Slide(boat);
+        clips.Run(2.5f);
+        ASSERT_EQ(clips.Heard().size(), test.heard.size()) << testing::PrintToString(clips.Heard());
+        for (std::size_t i = 0; i < test.heard.size(); ++i) {
+            EXPECT_EQ(clips.Heard()[i].first, test.heard[i].first);
+            EXPECT_NEAR(clips.Heard()[i].second, test.heard[i].second, 0.015) << test.heard[i].first;
+        }
+    }
+}
+
+TEST(MagnetQuery, WantsNobodyForABoatWhoseSeatsAreAllTaken) {
+    LevelFile level = MakeLevel({MakeBoat('a', {2, 5}, Up), MakeBoat('b', {5, 0}, Up, 2, 'b', "rr")});
+    level.waiting = Colors("rrrr");
+    PuzzleRig rig(level);
+    ASSERT_EQ(rig.Hold('a').GetLimit(), 4);
+
+    rig.Slide('a');
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.Hold('a').GetRemaining() == 0; }));
+    ASSERT_EQ(rig.quay->GetContainers(), std::vector{Ref(rig.Hold('a'))})
+        << "still at the quay, its last ones in the air";
+    ByColor<int> wanted = rig.quay->GetRequiredItemColorsInBoats();
+    EXPECT_TRUE(rig.board->GetGridItemSourceContainers(wanted).empty());
+    EXPECT_TRUE(wanted.empty());
 }
 
 TEST(BoatAnimations, ComeToRestHoweverTheyInterruptEachOther) {

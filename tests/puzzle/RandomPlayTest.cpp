@@ -67,7 +67,10 @@ private:
             Expect(extraBoat->GetItems(), 1);
             m_Rig.ClaimExtraBoat();
         } else if (!boats.empty() && roll < 0.27f) {
-            m_Rig.board->BoatPickerUsed(*m_Random.Pick(boats));
+            GridItem& boat = *m_Random.Pick(boats);
+            m_Rig.board->BoatPickerUsed(boat);
+            // Carried off along its facing: the hull fires the keys in its lane.
+            Cross(boat, boat.m_Index, boat.m_Index + boat.GetDirection(boat.GetFacing()) * 20);
         } else if (!boats.empty()) {
             Slide(*m_Random.Pick(boats));
         }
@@ -76,6 +79,10 @@ private:
     void Slide(GridItem& boat) {
         const Int2 from = boat.m_Index;
         const Int2 to = m_Rig.Slide(boat) ? from + boat.GetDirection(boat.GetFacing()) * 20 : boat.m_Index;
+        Cross(boat, from, to);
+    }
+
+    void Cross(GridItem& boat, Int2 from, Int2 to) {
         const auto swept = CellsOf(glm::min(from, to), glm::abs(to - from) + boat.GetSize());
         for (Key& key : m_Keys) {
             if (std::ranges::count(swept, key.cell) > 0) key.crossedBy.push_back(boat);

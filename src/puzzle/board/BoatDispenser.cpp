@@ -40,21 +40,21 @@ Ref<GridItem> BoatDispenser::DispenseItem() {
     m_DispenserFeedList.erase(m_DispenserFeedList.begin());
     UpdateAmountText();
 
+    const int length = boat.GetSize().y;  // As it lay in the queue, before it turns.
     // Placed before it wakes, or it would sweep through the keys between its old place and this one.
     boat.Object().SetRotation(m_BoatStartPos->Rotation());
     boat.Object().SetPosition(m_BoatStartPos->Position());
     boat.Object().SetActive(true);
-    const float reach = static_cast<float>(m_DispenserModelSize.y) + static_cast<float>(boat.m_Size.y - m_Size.y) / 2;
+    const float reach = static_cast<float>(m_DispenserModelSize.y) + static_cast<float>(length - m_Size.y) / 2;
     boat.Glide(Object().Position() + Object().Forward() * reach, Object().Rotation(), c_GlideDuration);
     return boat;
 }
 
 void BoatDispenser::SetUndoEffect() {
-    const Ref<GridItem> boat = std::exchange(m_LastMoveDispensedItem, {});
+    const Ref<GridItem> boat = m_LastMoveDispensedItem;
     if (!boat) return;
     m_DispenserFeedList.insert(m_DispenserFeedList.begin(), boat);
     SceneObject& object = boat->Object();
-    Tween::KillAll(object);
     Tween::Move(object, Object().Position(), c_UndoDuration).OnComplete([&object] { object.SetActive(false); });
     UpdateAmountText();
 }

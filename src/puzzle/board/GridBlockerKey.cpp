@@ -40,8 +40,8 @@ void GridBlockerKey::UnlockGridBlockers() {
             dart.m_Color = m_Color;
             dart.SetupMaterial();
             dart.Object().SetPosition(Object().Position());
-            dart.FireToTarget(section->Object().Position(), delay, [&dart, blocker, section] {
-                if (section) DartHitsSection(dart, *blocker, *section);
+            dart.FireToTarget(section->Object().Position(), delay, [blocker, section] {
+                if (section) blocker->DartHitSection(*section);
             });
             delay += m_DartFireDelay;
         }

@@ -41,7 +41,8 @@ bool GridItem::Move(Int2 index, bool isForward, bool isCompleted, Ref<GridObject
         const float pitch = GetWorld().GetRandom().Range(0.9f, 1.f);
         const float volume = GetWorld().GetRandom().Range(0.7f, 0.8f);
         AudioManager::PlayOneShot(m_MoveAudio, pitch, volume);
-        // Nothing beyond the board would uncover it, and it cannot unload or board unseen.
+        // Nothing beyond the board would uncover it, and its passengers cannot move while its model is put away: it
+        // would never fill, nor leave the quay.
         Reveal();
     }
 
@@ -109,7 +110,6 @@ void GridItem::PickerMove(bool isActive) {
     m_IsInteractable = false;
     if (isActive) {
         if (m_Glide.IsRunning()) EndGlide();
-        DisableCollider();
         ActivateAlignToWaves(false);
         Tween::MoveLocal(*m_ModelParent, Axis::Y, c_LiftHeight, c_LiftDuration).Relative().Eased(Ease::InOutSine);
         return;

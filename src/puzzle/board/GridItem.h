@@ -55,7 +55,7 @@ public:
     /// Also in the frame of its arrival, when a key that it stopped on has yet to notice it.
     bool IsMoving() const { return m_Tween.IsRunning() || m_Glide.IsRunning() || m_ArrivalTime == Now(); }
     bool GetIsForward() const { return m_IsForward; }
-    /// Lifts or lowers the model. A boat that was lifted touches nothing any more.
+    /// Lifts or lowers the model. Only the model rises: the hull still brushes the keys that it is carried over.
     void PickerMove(bool isActive);
     /// Takes it out of play where it is: it stops, and takes no tap and no cell.
     void Sink();

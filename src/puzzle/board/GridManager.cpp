@@ -43,6 +43,8 @@ SceneObject& GridManager::BorrowFlyer(std::string_view poolName) {
 
 PassengerSources GridManager::GetGridItemSourceContainers(ByColor<int>& required) const {
     const auto dropSatisfied = [&] { std::erase_if(required, [](const auto& entry) { return entry.second <= 0; }); };
+    // A colour whose seats are all taken wants nobody; else a magnet used while the last ones board would be spent
+    // on nothing.
     dropSatisfied();
     PassengerSources sources;
     for (const Ref<Container>& boat : GetGridBoats()) {
