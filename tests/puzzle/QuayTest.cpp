@@ -2,6 +2,7 @@
 
 #include "PuzzleRig.h"
 #include "puzzle/colors/ColorShuffle.h"
+#include "puzzle/extras/ExtraPassengersRV.h"
 #include "puzzle/quay/BoatSeat.h"
 #include "scenes/harbour/ColorTables.h"
 
@@ -36,6 +37,37 @@ std::string Outcome(const PuzzleRig& rig, std::size_t boats) {
     return outcome + " " + rig.Waiting();
 }
 
+/// Puts the boats into the first slots as if they had driven there.
+void Park(PuzzleRig& rig, std::string_view ids) {
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        Container& boat = rig.Hold(ids[i]);
+        rig.quay->m_Slots[i]->AddContainer(boat);
+        boat.m_IsReady = true;
+        boat.SetAllChairStatus();
+    }
+}
+
+/// Where a boat is, a frame at a time, until it has been destroyed.
+struct Track {
+    std::vector<Vec3> positions;
+    Quat lastRotation = c_NoRotation;
+
+    Track(PuzzleRig& rig, Ref<Container> boat, const std::function<bool()>& isDone = {}) {
+        while (boat && !(isDone && isDone()) && positions.size() < 10000) {
+            positions.push_back(boat->Object().Position());
+            lastRotation = boat->Object().Rotation();
+            rig.RunFrames();
+        }
+    }
+    float Seconds(float step) const { return static_cast<float>(positions.size()) * step; }
+    float TopSpeed(float step) const {
+        float top = 0;
+        for (std::size_t i = 1; i < positions.size(); ++i)
+            top = std::max(top, glm::distance(positions[i - 1], positions[i]) / step);
+        return top;
+    }
+};
+
 TEST(Boarding, PassengersEndUpWhereTheRulesSendThem) {
     struct Case {
         const char* name;
@@ -63,12 +95,7 @@ TEST(Boarding, PassengersEndUpWhereTheRulesSendThem) {
 TEST(Boarding, ThePassServesFirstTheBoatsThatItCanFill) {
     PuzzleRig rig(Convoy({{3, 'r', "rr"}, {2, 'r', "rr"}}, "rrr"));
     const auto queued = rig.board->GetStationItems();
-    for (const int i : {0, 1}) {
-        Container& boat = rig.Hold(static_cast<char>('a' + i));
-        rig.quay->m_Slots[i]->AddContainer(boat);
-        boat.m_IsReady = true;
-        boat.SetAllChairStatus();
-    }
+    Park(rig, "ab");
     rig.quay->LoadContainers();
 
     EXPECT_EQ(rig.Hold('b').m_Items.at(2), queued[0]);
@@ -80,6 +107,15 @@ TEST(Boarding, ThePassServesFirstTheBoatsThatItCanFill) {
     std::string markers;
     for (const auto& seat : rig.Hold('a').m_BoatSeats) markers += seat->m_SeatModel->IsActive() ? 'o' : '.';
     EXPECT_EQ(markers, "ooo...");
+}
+
+TEST(Boarding, ABoatThatCanBeFilledGoesBeforeAFullerOneThatCannot) {
+    // Five red passengers in all: enough for 'a' with its four seats, not for 'b' with its six, which has fewer free.
+    PuzzleRig rig(Convoy({{2, 'r', "r"}, {3, 'r', "rrrr"}}));
+    Park(rig, "ab");
+    rig.quay->LoadContainers();
+    rig.Settle();
+    EXPECT_EQ(Outcome(rig, 2), "gone,r, ");
 }
 
 TEST(Boarding, QueueMovesGoFirstAndThePassComesOneStepAfterTheLastMove) {
@@ -125,6 +161,25 @@ TEST(Passengers, ANewMoveReplacesTheOneBeforeAndSkipsItsCallback) {
     EXPECT_EQ(landings, "hop");
     EXPECT_THAT(passenger.Object().LocalPosition(), IsNear(Vec3(0, 0, 4)));
     EXPECT_THAT(passenger.Object().LocalScale(), IsNear(c_One));
+}
+
+TEST(Boats, AGlideThatCutsAJumpAboardShortSkipsItsLanding) {
+    PuzzleRig rig(Convoy({{2, 'r', ""}}, "r"));
+    Park(rig, "a");
+    Container& boat = rig.Hold('a');
+    Item& passenger = *rig.board->GetStationItems().at(0);
+    bool hasLanded = false;
+    boat.AddItem(passenger, 0, [&] { hasLanded = true; });
+    rig.RunFrames(3);
+    boat.SortItems();
+    rig.Settle();
+
+    EXPECT_FALSE(hasLanded);
+    EXPECT_FALSE(passenger.m_SittingModel->IsActive()) << "it still stands, as it did in the queue";
+    EXPECT_THAT(passenger.Object().LocalPosition(), IsNear(boat.m_SlotsParent->Child(3).LocalPosition()));
+    std::string markers;
+    for (const auto& seat : boat.m_BoatSeats) markers += seat->m_SeatModel->IsActive() ? 'o' : '.';
+    EXPECT_EQ(markers, "ooo.");
 }
 
 TEST(Queues, SnakeFromRowToRow) {
@@ -173,6 +228,23 @@ TEST(Queues, CloseUpOnePlaceAStepUntilTheFrontIsTaken) {
     }
 }
 
+TEST(Queues, APassengerStillJumpingInWhenTheQueueClosesUpLandsOnItsNewSpot) {
+    PuzzleRig rig(Convoy({}, "bbbb"));
+    Station& queue =
+        **std::ranges::find_if(rig.quay->m_ItemBoxes, [](Ref<Station> each) { return !each->m_Items.empty(); });
+    Item& newcomer = *queue.m_Items.back();
+    queue.ItemRemoved(newcomer);
+    queue.Enqueue(newcomer, 0);
+    rig.RunFrames(3);
+    queue.ItemRemoved(*queue.m_Items.front());
+    queue.RepositionItems(true);
+    rig.Settle();
+
+    ASSERT_EQ(queue.m_Items.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_THAT(queue.m_Items[i]->Object().LocalPosition(), IsNear(queue.GetPositionByIndex(i))) << i;
+}
+
 TEST(Slots, TheLaneLeadsRoundTheBoard) {
     PuzzleRig rig(Convoy({{2, 'r', ""}}));
     const SlotsManager& quay = *rig.quay;
@@ -189,6 +261,72 @@ TEST(Slots, TheLaneLeadsRoundTheBoard) {
     for (const auto& [start, path] : cases) {
         rig.Hold('a').Object().SetPosition(start);
         EXPECT_EQ(quay.GetDrivePath(rig.Hold('a'), *quay.m_Slots[1]), path);
+    }
+}
+
+TEST(Slots, BoatsDriveInAtThirtyAndLeaveAtFortyForThirtyBeyondTheTopRightCorner) {
+    PuzzleRig rig(Convoy({{2, 'r', "rrrr"}}));
+    Container& boat = rig.Hold('a');
+    rig.Slide('a');
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.quay->m_Slots[0]->m_ParkedBus == Ref(boat); }));
+    const Track arrival(rig, boat, [&] { return boat.m_IsReady; });
+    EXPECT_NEAR(arrival.TopSpeed(rig.m_StepTime), 30, 0.3f);
+    EXPECT_THAT(boat.Object().Forward(), IsNear(c_Forward)) << "it parks square, however short its last leg";
+
+    // Full of its own colour, it leaves as soon as it has parked: up to the top lane, and off to the right.
+    ASSERT_TRUE(boat.IsCompleted());
+    const Vec3 corner = rig.quay->m_RightTopPosition->Position();
+    const Vec3 parked = boat.Object().Position();
+    const Vec3 onLane(parked.x, 0, corner.z), exit = corner + Vec3(30, 0, 0);
+    const Track departure(rig, boat);
+    EXPECT_NEAR(departure.TopSpeed(rig.m_StepTime), 40, 0.4f);
+    EXPECT_NEAR(departure.Seconds(rig.m_StepTime), (glm::distance(parked, onLane) + glm::distance(onLane, exit)) / 40,
+                0.05f);
+    EXPECT_LT(glm::distance(departure.positions.back(), exit), 0.5f);
+}
+
+TEST(Slots, AColourlessBoatSinksFiveUnitsInThreeSeconds) {
+    PuzzleRig rig(Convoy({{2, '-', ""}}));
+    Container& boat = rig.Hold('a');
+    rig.Slide('a');
+    ASSERT_TRUE(rig.RunUntil([&] { return boat.IsCompleted(); }));
+    const Vec3 parked = boat.Object().Position();
+    const Track sinking(rig, boat);
+    EXPECT_NEAR(sinking.Seconds(rig.m_StepTime), 3, 0.03f);
+    EXPECT_LT(glm::distance(sinking.positions.back(), parked - Vec3(0, 5, 0)), 0.05f);
+    EXPECT_NEAR(std::abs(glm::dot(sinking.lastRotation, Euler(317, 359, 334))), 1, 1e-5f);
+}
+
+TEST(Slots, TheExtraBoatLeavesAtHeightTwoOnceItsPassengersHaveLeftIt) {
+    // The pause is two seconds, or longer while passengers still wait aboard for their turn to jump.
+    for (const float stagger : {0.01f, 0.1f}) {
+        SCOPED_TRACE(stagger);
+        PuzzleRig rig;
+        rig.levelNumber = 15;
+        rig.Load(Convoy({{2, 'r', ""}}));
+        rig.quay->m_ItemMoveDelay = stagger;
+        rig.Run(3);
+        const Ref<Container> boat = rig.offers->m_Passengers->m_ExtraPassengersContainer;
+        const auto passengers = boat->GetItems();
+        ASSERT_FALSE(passengers.empty());
+        rig.ClaimExtraBoat();
+        ASSERT_TRUE(rig.RunUntil([&] { return boat->IsCompleted(); }));
+
+        std::vector<Vec3> aboard;
+        for (const Ref<Item>& passenger : passengers) aboard.push_back(passenger->Object().Position());
+        const Vec3 moored = boat->Object().Position();
+        EXPECT_THAT(boat->Object().Scale(), IsNear(rig.quay->m_Slots[0]->m_ContainerParent->Scale()))
+            << "it has the size of the quay's boats, not of the offer's corner";
+        const Track pause(rig, boat, [&] { return glm::distance(boat->Object().Position(), moored) > 1e-4f; });
+        EXPECT_NEAR(pause.Seconds(rig.m_StepTime), std::max(2.f, static_cast<float>(passengers.size()) * stagger),
+                    0.03f);
+        for (std::size_t i = 0; i < passengers.size(); ++i)
+            EXPECT_GT(glm::distance(passengers[i]->Object().Position(), aboard[i]), 1e-4f) << "still aboard: " << i;
+
+        const Vec3 corner = rig.quay->m_RightTopPosition->Position();
+        const Track departure(rig, boat);
+        EXPECT_NEAR(departure.TopSpeed(rig.m_StepTime), 40, 0.4f);
+        EXPECT_LT(glm::distance(departure.positions.back(), corner + Vec3(30, 2, 0)), 0.5f);
     }
 }
 

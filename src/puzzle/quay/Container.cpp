@@ -13,10 +13,10 @@ namespace {
 constexpr float c_PulseScale = 1.1f;
 constexpr float c_PulseDuration = 0.15f;
 
-/// A move aims at the seat as it stood when the move began, but the boat may have rocked or turned since.
-void SitDown(Item& passenger, const Transform& seat) {
+/// A move aims at the seat's world rotation as it was when the move began, but a boat that has just stopped still
+/// pitches, and would leave the passenger sitting crooked once it has settled.
+void SquareWithSeat(Item& passenger, const Transform& seat) {
     passenger.Object().SetLocalRotation(seat.LocalRotation());
-    passenger.BoatAnimation();
 }
 
 }  // namespace
@@ -53,12 +53,12 @@ void Container::AddItem(Item& item, float delay, Action onComplete) {
     // The passenger's move dies with the passenger, and that with the boat.
     const auto land = [this, &item, &seat, takesLastSeat, onComplete = std::move(onComplete)] {
         SetChairStatus(seat.SiblingIndex(), false);
-        SitDown(item, seat);
+        SquareWithSeat(item, seat);
+        item.BoatAnimation();
         Invoke(onComplete);
         if (takesLastSeat) Completed();
     };
     item.ActivateShadow(false);
-    item.Object().SetLayerInTree(Object().Layer());
     item.MoveToLocalPosition(seat.LocalPosition(), seat.Rotation(), true, m_ItemsParent, delay, land);
     m_Items.push_back(item);
 }
@@ -73,7 +73,7 @@ void Container::SortItems() {
         Item& item = *m_Items[i];
         const Transform& seat = SeatFor(i);
         item.MoveToLocalPosition(seat.LocalPosition(), seat.Rotation(), false, {}, 0,
-                                 [&item, &seat] { SitDown(item, seat); });
+                                 [&item, &seat] { SquareWithSeat(item, seat); });
     }
     SetAllChairStatus();
 }
@@ -82,7 +82,6 @@ void Container::ResetItems() {
     for (const Ref<Item>& item : m_ItemsParent->Object().GetAllInTree<Item>(Search::IncludeInactive)) {
         item->Object().DestroyNow();
     }
-    m_Items.clear();
 }
 
 void Container::SetChairStatus(int index, bool isActive) {

@@ -49,7 +49,8 @@ public:
     void AddItem(Item& item, float delay, Action onComplete = {});
     /// The caller moves the passenger away.
     void RemoveItem(Item& item);
-    /// Closes the gaps between the passengers.
+    /// Closes the gaps between the passengers by glides. One that is still jumping aboard glides instead, and skips
+    /// its landing: it neither sits down nor hides its seat's marker.
     void SortItems();
     virtual void ResetItems();
 

@@ -42,6 +42,7 @@ void SlotsManager::AddExtraPassengersContainer(Container& boat) {
 
     const Quat heading = LookRotation(slot->Object().Position() - object.Position());
     Tween::Rotate(object, heading, c_ExtraBoatTurnDuration).Eased(Ease::InOutSine);
+    // It comes from the offer's corner, which is scaled to fit the screen, and takes the quay's size on its way.
     Tween::Scale(object, 1, c_ExtraBoatFlightDuration);
     Tween::MoveLocal(object, c_ExtraBoatMooring, c_ExtraBoatFlightDuration).OnComplete([this, &boat] {
         UnloadBus(boat);
@@ -132,7 +133,6 @@ void SlotsManager::Park(Container& bus) {
 void SlotsManager::Sink(Container& bus) {
     SceneObject& object = bus.Object();
     bus.DisableArrow();
-    bus.SetBoatAndPassengersLayer(Layers::c_Default);
     if (const Ref<GridItem> boardSide = object.Get<GridItem>()) boardSide->Sink();
     object.SetParent(LevelRoot());
     Tween::Move(object, Axis::Y, -c_SinkDepth, c_SinkDuration).Relative().Eased(Ease::InOutSine);

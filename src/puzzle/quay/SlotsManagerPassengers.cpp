@@ -194,8 +194,6 @@ void SlotsManager::RemoveBoxes() {
 void SlotsManager::ResetItems() {
     for (const Ref<Station>& box : Boxes()) {
         for (const Ref<Item>& passenger : box->GetItemsInEditor()) passenger->Object().DestroyNow();
-        box->m_Items.clear();
-        box->m_ItemAndIndexes.clear();
     }
 }
 

@@ -39,7 +39,6 @@ int Station::GetListElement(Item& item) {
         if (m_ItemAndIndexes[i].first == Ref(item)) return i;
     }
     std::erase_if(m_ItemAndIndexes, [](const auto& pair) { return !pair.first; });
-    std::erase_if(m_Items, [](Ref<Item> queued) { return !queued; });
     return -1;
 }
 
