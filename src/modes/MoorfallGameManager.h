@@ -76,6 +76,8 @@ private:
     void CountBooster(Counter ownCounter);
     void OnPurchase(int cost, int amount, PowerUpType powerUpType);
     void SlotUnlockUsed();
+    /// Takes a failed level back into play, without a revive and without its slot.
+    void ResumeFailedLevel();
     void ExtraCashRVClaimed();
     void ExtraPassengersRVClaimed();
 

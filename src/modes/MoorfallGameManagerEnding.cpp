@@ -87,9 +87,8 @@ void MoorfallGameManager::OnRevive(int reviveCost, ReviveType reviveType) {
     m_SlotManager->UnlockSlot();
     ReportRevive();
 
-    // The level went on behind the fail popup, where neither verdict was heard.
+    // The level may have been won behind the fail popup, where the win was not heard.
     m_GridManager->CheckWin();
-    m_SlotManager->CheckWinFail();
 }
 
 void MoorfallGameManager::OnRestart() { Restart(&MoorfallGameManager::ReportLevelFailed); }

@@ -31,7 +31,6 @@ void MoorfallGameManager::OnUsePowerUp(PowerUpUI& powerUp, PowerUpResult onUse) 
 }
 
 void MoorfallGameManager::OnUsePassengerMagnet(const PowerUpResult& onUse) {
-    if (!IsLevelInPlay()) return Invoke(onUse, false);
     PowerUpsPanel& bar = *m_UIManager->m_PowerUpsPanel;
     auto needed = m_SlotManager->GetRequiredItemColorsInBoats();
     if (needed.empty()) {
@@ -84,7 +83,7 @@ void MoorfallGameManager::ResetCanPicker() {
 
 void MoorfallGameManager::SetBoatPickerItemsActive(bool isActive) {
     m_CameraController->ActivateOverlayCamera(isActive);
-    m_InputManager.As<MoorfallInput>()->SetFocusActive(isActive);
+    m_InputManager.As<MoorfallInput>()->m_IsFocusActive = isActive;
 }
 
 void MoorfallGameManager::CountBooster(Counter ownCounter) {
@@ -105,7 +104,19 @@ void MoorfallGameManager::OnPurchase(int cost, Transform& /*button*/) {
     if (cost != c_PaidByVideo) RemoveCoin(cost);
 }
 
-void MoorfallGameManager::SlotUnlockUsed() { ReportBoosterByVideo("booster_rv_slot_unlock"); }
+void MoorfallGameManager::SlotUnlockUsed() {
+    ReportBoosterByVideo("booster_rv_slot_unlock");
+    // The quay can fail while the video plays. The slot that the video paid for opens next, so play goes on as after
+    // a revive, for nothing more.
+    if (IsLevelInPlay() && m_GameState == GameState::Fail) ResumeFailedLevel();
+}
+
+void MoorfallGameManager::ResumeFailedLevel() {
+    m_UIManager->ShowHideLevelFailPanel(false, false, 0, 0, 0, false, FailReason::out_of_slots);
+    m_GameState = GameState::Started;
+    m_UIManager->ActivateGameplayMenu(true);
+    SetInputEnabled(true);
+}
 
 void MoorfallGameManager::ExtraCashRVClaimed() {
     AddToStored("softCurrency", c_ExtraCoins);

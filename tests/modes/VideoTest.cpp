@@ -148,20 +148,25 @@ TEST(Offers, AConfirmationClosesOnCancelAndWhenTheLevelEnds) {
     }
 }
 
-TEST(Offers, ALevelWonBehindTheFailPopupIsWonByAReviveThatCostsNothing) {
+TEST(Offers, ASlotVideoThatPaysAfterTheQuayFailedPlaysTheLevelOnForNothingMore) {
     PlayedGame game({.levels = {Jam(1)}});
+    const int coins = game.State().coins;
     game.TapBoat("a");
-    game.TapBoat("b");
     game.Choose("slot-offer");
     game.Choose("ok");
+    game.AwaitState("Fail");
     game.WatchVideo();
     game.Settle();
-    ASSERT_EQ(game.State().state, "Fail");
-    ASSERT_EQ(game.LockedSlots(), 0);
+    EXPECT_EQ(game.State().state, "Started");
+    EXPECT_EQ(game.LockedSlots(), 0);
+    EXPECT_FALSE(game.CanPress("retry"));
+    EXPECT_FALSE(game.CanPress("revive-coins"));
+    EXPECT_TRUE(game.CanPress("restart"));
+    EXPECT_EQ(game.State().coins, coins);
 
-    game.Choose("revive-coins");
-    game.AwaitButton("next");
-    EXPECT_EQ(game.Saved().softCurrency, 230);
+    game.Win("b");
+    EXPECT_EQ(game.Saved().softCurrency, coins + 30);
+    EXPECT_THAT(game.Reports("sdk", "LevelReviveUsed"), IsEmpty());
 }
 
 TEST(Offers, OneClaimBringsOneLoadOfPassengersAlsoAcrossARestart) {

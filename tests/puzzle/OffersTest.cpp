@@ -81,6 +81,18 @@ TEST_F(InLevelOffers, AClaimedBoatBelongsToTheQuayAndBringsOneLoad) {
     EXPECT_EQ(rig.Waiting(), std::string(11, 'r') + std::string(15, 'b'));
 }
 
+TEST_F(InLevelOffers, ThePassengerOfferIsInvisibleButOpenForItsFirstTwoSeconds) {
+    int requests = 0;
+    ExtraPassengersRV::OnRequestExtraPassengersRV.Subscribe([&] { ++requests; });
+    Start(15);
+    rig.Run(1.9f);
+    EXPECT_EQ(rig.offers->m_Passengers->m_ButtonGroup->m_Alpha, 0);
+    EXPECT_TRUE(Press("passengers-offer"));
+    EXPECT_EQ(requests, 1);
+    rig.Run(0.7f);
+    EXPECT_EQ(rig.offers->m_Passengers->m_ButtonGroup->m_Alpha, 1);
+}
+
 TEST_F(InLevelOffers, ALevelChangeAfterAClaimLeavesOneBoatWithOneLoad) {
     for (const float wait : {0.5f, 3.f, 6.5f}) {
         Start(15);

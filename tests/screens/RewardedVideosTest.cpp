@@ -1,8 +1,13 @@
+#include <fstream>
+
 #include "ScreensFixture.h"
+#include "engine/storage/Json.h"
+#include "engine/storage/Preferences.h"
 #include "puzzle/extras/ExtraCurrencyRV.h"
 #include "puzzle/extras/ExtraPassengersRV.h"
 #include "puzzle/extras/SlotRV.h"
 #include "puzzle/quay/Slot.h"
+#include "screens/lives/LivesManager.h"
 
 namespace {
 
@@ -61,6 +66,8 @@ TEST_F(ScreensTest, SlotVideoOpensTheSlotTappedLastIfItStillExists) {
     StartAds();
     SlotRV& cancelled = MakeLockedSlot(world);
     SlotRV& wanted = MakeLockedSlot(world);
+    std::optional<bool> lockedWhenHeard;
+    ui().OnSlotUnlockedUsed.Subscribe([&] { lockedWhenHeard = wanted.m_IsLocked; });
     cancelled.RequestUnlockHoleRV();
     Settle();
     Press("cancel");
@@ -70,6 +77,7 @@ TEST_F(ScreensTest, SlotVideoOpensTheSlotTappedLastIfItStillExists) {
     EndVideo(true);
     EXPECT_TRUE(cancelled.m_IsLocked);
     EXPECT_FALSE(wanted.m_IsLocked);
+    EXPECT_EQ(lockedWhenHeard, true) << "The game hears of the slot before it opens.";
     EXPECT_THAT(TakeEvents(), ElementsAre("slot"));
 
     cancelled.RequestUnlockHoleRV();

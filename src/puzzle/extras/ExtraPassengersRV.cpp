@@ -23,6 +23,8 @@ void ExtraPassengersRV::Initialize(int level, ColorMap levelColors) {
     m_LevelPassengers = std::move(levelColors);
     m_LockedText->SetText(fmt::format("Lv {}", m_UnlockLevel));
     m_BlockedModel->SetActive(!isOpen);
+    // A claim in the level before may still be about to call a boat, which would refill the one called here.
+    StopAllSequences();
     CheckAndCreateBoat();
     m_ExtraPassengersContainer->Initialize(isOpen);
     ResetButton(isOpen, 0);

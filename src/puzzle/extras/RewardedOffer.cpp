@@ -13,7 +13,6 @@ constexpr float c_FadeDuration = 0.5f;
 TimedSequence RewardedOffer::ActivateRVButton(bool isActive, float delay) {
     co_await Seconds(delay);
     GetButton().SetInteractibility(isActive);
-    m_ButtonGroup->m_BlocksTouches = isActive;
     const float from = m_ButtonGroup->m_Alpha;
     const float to = isActive ? 1 : 0;
     for (float time = 0; time < c_FadeDuration;) {
@@ -25,8 +24,6 @@ TimedSequence RewardedOffer::ActivateRVButton(bool isActive, float delay) {
 }
 
 void RewardedOffer::ResetButton(bool isInteractable, float opacity) {
-    StopAllSequences();
     GetButton().SetInteractibility(isInteractable);
     m_ButtonGroup->m_Alpha = opacity;
-    m_ButtonGroup->m_BlocksTouches = opacity > 0;
 }

@@ -21,6 +21,5 @@ protected:
     virtual Kestrune::UI::UIButton& GetButton() const = 0;
 
     bool IsOpenAt(int level) const { return m_UnlockLevel != c_Never && level >= m_UnlockLevel; }
-    /// Also drops whatever the level before had left pending.
     void ResetButton(bool isInteractable, float opacity);
 };
