@@ -56,6 +56,7 @@ SceneBase::SceneBase(SceneObject& root, const SceneOptions& options, const Scree
 
     screens = BuildScreens(root, screenOptions);
     AddTutorialOverlay(root);
+    AddTutorialPanel(root);
     AddToasts(root);
     Effects::AddRewardFlights(root, *camera, *pools, *screens.coinTarget);
     Effects::AddLogEffects(root, *pools, *screens.coinTarget);

@@ -87,7 +87,6 @@ public:
     Ref<UI::BottomButton> m_MainMenu_HomeButton;
     Ref<UI::BottomButton> m_MainMenu_LeaderboardButton;
     Ref<SceneObject> m_MainMenuCanvas;
-    Ref<UI::UIPanel> m_MainMenuTitle;  ///< Optional.
     Ref<UI::StartFromMetaPanel> m_StartLevelFromMetaButton;
     Ref<UI::UIPanel> m_Leaderboard;
     Ref<PuzzleProgressionMenu::ProgressionMenuController> m_ProgressionMenuController;

@@ -25,7 +25,6 @@ void UIManager::ActivateMetaMenu(bool isActive, int level) {
 void UIManager::OpenMetaMenu(int level) {
     m_MenuState = MenuState::MainMenu;
     m_MainMenuCanvas->SetActive(true);
-    ShowHide(m_MainMenuTitle, true);
     m_MainMenu_HomeButton->OpenPanel();
     m_MainMenu_LeaderboardButton->OpenPanel();
     m_MainMenu_HomeButton->Initialize(true);
@@ -36,7 +35,6 @@ void UIManager::OpenMetaMenu(int level) {
 }
 
 void UIManager::CloseMetaMenu() {
-    ShowHide(m_MainMenuTitle, false);
     m_MainMenu_HomeButton->ClosePanel(false, Bind([this] {
                                           m_MainMenu_HomeButton->SetSelected(false, true);
                                           m_MainMenuCanvas->SetActive(false);

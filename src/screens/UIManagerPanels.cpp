@@ -65,7 +65,7 @@ void UIManager::CloseAllPanels() {
     CloseIfActive(m_SettingsPanel, true);
     CloseIfActive(m_RestartPanel);
     CloseOfferConfirmations();
-    if (m_PowerUpsPanel) m_PowerUpsPanel->CloseLevelPanels();
+    if (m_PowerUpsPanel) m_PowerUpsPanel->ClosePurchasePopUps();
 }
 
 void UIManager::ActivateGameplayMenu(bool isActive) {
@@ -101,9 +101,7 @@ void UIManager::CloseGameplayMenu() {
     ShowHideCoinPanel(false);
     ShowHide(m_PowerUpsPanel, false);
     m_HardLevelPanel->SetupHardLevelText(false);
-    m_HardLevelPanel->DismissHardLevelPopUp();
     ShowHideRestartPanel(false);
-    CloseSkipButton();
 }
 
 void UIManager::CloseSkipButton() { CloseIfActive(m_SkipPanel); }

@@ -9,7 +9,8 @@
 
 namespace {
 
-using testing::ElementsAre, testing::IsEmpty, testing::IsSupersetOf, testing::UnorderedElementsAre;
+using testing::AllOf, testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::IsSupersetOf, testing::Not,
+    testing::StartsWith, testing::UnorderedElementsAre;
 using namespace std::chrono_literals;
 using namespace Kestrune::UI;
 
@@ -80,17 +81,24 @@ TEST_F(LivesTest, CatchesUpWithTheTimeAwayOnce) {
     }
 }
 
-TEST_F(LivesTest, CountsDownOnlyAfterAResume) {
-    LaunchWith(3);
-    lives().MinutesToRecover = 0.1;
-    game->world.Run(7);
-    EXPECT_EQ(lives().Lives(), 3);
-
-    StayAway(0min);
-    game->world.Run(6.5f);
-    EXPECT_THAT(game->Texts(), IsSupersetOf({"4", "00:05"}));
-    game->world.Run(6);
+TEST_F(LivesTest, CountsDownFromTheStart) {
+    LaunchWith(4, "638396622050000000");  // 29:55 before the launch.
+    EXPECT_THAT(game->Texts(), IsSupersetOf({"4", "00:03"}));
+    game->world.Run(4.5f);
     EXPECT_THAT(game->Texts(), IsSupersetOf({"5", "Full"}));
+}
+
+TEST_F(LivesTest, NoLifeNeverReadsAsFull) {
+    const std::string fullPopup = "Your lives are full.\nOff you sail!";
+    LaunchWith(0);
+    EXPECT_THAT(game->Texts(), AllOf(Contains("0"), Contains(StartsWith("29:5")), Not(Contains("Full"))));
+
+    game->ui().ActivateMetaMenu(true, 1);
+    game->world.Run(1.5f);
+    game->Press("start");
+    EXPECT_THAT(game->TakeEvents(), IsEmpty());
+    EXPECT_THAT(game->Texts(), AllOf(Contains("Next life in"), Contains(StartsWith("29:5")), Not(Contains("Full")),
+                                     Not(Contains(fullPopup))));
 }
 
 TEST_F(LivesTest, ConsumingStartsThePeriodAndIsSavedInTicks) {
@@ -153,6 +161,7 @@ TEST_F(LivesTest, DamagedPreferencesCountAsMissing) {
 TEST_F(LivesTest, AFailedSaveIsLoggedAndLosesNothingInMemory) {
     CapturedLog log;
     Launch();
+    std::filesystem::remove(folder.Path() / "preferences.json");
     std::filesystem::create_directories(folder.Path() / "preferences.json" / "in the way");
     EXPECT_TRUE(lives().ConsumeLife());
     EXPECT_EQ(lives().Lives(), 4);
@@ -162,7 +171,6 @@ TEST_F(LivesTest, AFailedSaveIsLoggedAndLosesNothingInMemory) {
 
 TEST_F(LivesTest, WithNoLifeRetryAndStartOpenTheRefillPopup) {
     LaunchWith(0);
-    StayAway(0min);
     game->ui().ShowHideLevelFailPanel(true, false, 0, 0, 0, false, FailReason::out_of_slots);
     game->Settle();
     game->Press("retry");

@@ -1,6 +1,7 @@
 #include "ScreensFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "screens/FocusableUI.h"
+#include "screens/powerups/PowerUpGuideUI.h"
 #include "screens/powerups/PowerUpUI.h"
 #include "screens/powerups/PowerUpsPanel.h"
 
@@ -114,20 +115,44 @@ TEST_F(PowerUpsTest, AVideoBuysOnlyWhenWatched) {
     EXPECT_THAT(Buttons(), Contains("passenger_magnet"));
 }
 
-TEST_F(PowerUpsTest, TheEndOfALevelTakesItsGuideAndItsPurchasePopupAlong) {
-    for (const float sinceClaim : {0.1f, 2.f}) {
-        StartLevel(6, -1, -1);
-        EXPECT_TRUE(TryPress("claim"));
-        world.Run(sinceClaim);
-        ui().CloseAllPanels();
-        Settle();
-        EXPECT_TRUE(IsInterfaceBack()) << sinceClaim;
-    }
-    StartLevel(10, 0, 0);
-    Press("boat_picker");
+TEST_F(PowerUpsTest, AGuideOutlastsTheEndOfItsLevelUntilItsPowerUpIsUsed) {
+    StartLevel(6, -1, -1);
+    Press("claim");
     ui().CloseAllPanels();
     Settle();
-    EXPECT_THAT(Buttons(), IsSupersetOf({"boat_picker", "passenger_magnet"}));
+    EXPECT_EQ(ui().m_RegularGroup->m_Alpha, 0);
+    EXPECT_THAT(Buttons(), ElementsAre("boat_picker"));
+
+    Press("boat_picker");
+    Answer(false);
+    EXPECT_TRUE(IsInterfaceBack());
+}
+
+TEST_F(PowerUpsTest, TheEndOfALevelClosesAPurchasePopupBeforeItsCoinsCanGo) {
+    StartLevel(10, 0, 0);
+    data.Set("softCurrency", 150);
+    Press("boat_picker");
+    ui().CloseAllPanels();
+    data.Set("softCurrency", 50);  // A revive with coins.
+    Settle();
+    EXPECT_FALSE(TryPress("buy"));
+    Press("boat_picker");
+    Press("buy");
+    EXPECT_THAT(purchases, IsEmpty());
+}
+
+TEST_F(PowerUpsTest, TheOnboardingOpensHalfASecondAfterTheClaimEvenWhenTheFirstUseComesSooner) {
+    StartLevel(6, -1, -1);
+    const SceneObject& onboarding = bar().GetPowerUpUI(boat_picker)->m_OnboardingPanel->Object();
+    EXPECT_TRUE(TryPress("claim"));
+    world.Run(0.2f);
+    bar().GetPowerUpUI(boat_picker)->OnClickUse();
+    world.Run(0.35f);
+    EXPECT_TRUE(onboarding.IsActive());
+    Settle();
+    EXPECT_FALSE(onboarding.IsActive()) << "The close that the use began still ends it.";
+    Answer(true);
+    EXPECT_TRUE(IsInterfaceBack());
 }
 
 TEST_F(PowerUpsTest, APickerArmedAsALevelEndsIsNoDeadEnd) {
@@ -147,15 +172,15 @@ TEST_F(PowerUpsTest, APickerArmedAsALevelEndsIsNoDeadEnd) {
     EXPECT_THAT(bar().GetPowerUpData(), ElementsAre(PowerUpData{boat_picker, 1}, PowerUpData{passenger_magnet, 2}));
 }
 
-TEST_F(PowerUpsTest, AGuideOpenedAgainWhileItFadesOutStays) {
+TEST_F(PowerUpsTest, AGuideOpenedAgainWhileItFadesOutStillEndsWithThatFade) {
     StartLevel(10, 2, 2);
     Press("boat_picker");
     requests.back()(false);
     world.Run(0.2f);
     bar().GetPowerUpUI(boat_picker)->OnClickUse();
     Settle();
-    EXPECT_THAT(Texts(), Contains("Tap a boat to lift it out"));
-    EXPECT_FALSE(IsInterfaceBack());
+    EXPECT_THAT(Texts(), Not(Contains("Tap a boat to lift it out")));
+    EXPECT_EQ(ui().m_RegularGroup->m_Alpha, 1) << "Its focus has ended.";
 }
 
 TEST_F(PowerUpsTest, AWarningIsNotProlongedByASecondRequest) {

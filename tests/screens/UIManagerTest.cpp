@@ -29,6 +29,7 @@ protected:
     void GoToMenu(int level) {
         ui().ActivateGameplayMenu(false);
         ui().CloseAllPanels();
+        ui().CloseSkipButton();
         ui().ActivateMetaMenu(true, level);
         world.Run(1.5f);
     }
@@ -162,6 +163,8 @@ TEST_F(UIManagerTest, MainMenuLeavesNothingOfTheLevelAndGivesItAllBack) {
     ui().ShowHideSkipPanel(true);
 
     GoToMenu(5);
+    EXPECT_THAT(Texts(), Contains("Hard level!")) << "The popup keeps its time.";
+    world.Run(2);
     EXPECT_THAT(Buttons(), UnorderedElementsAre("start", "tab-leaderboard", "lives"));
     EXPECT_THAT(Texts(), UnorderedElementsAre("Moorfall", "Play", "Level 5", "Home", "200", "5", "Full"));
     EXPECT_TRUE(world.GetInterface().Raycast({5, 480}));
@@ -184,6 +187,15 @@ TEST_F(UIManagerTest, MainMenuLeavesNothingOfTheLevelAndGivesItAllBack) {
     EXPECT_EQ(Buttons(), levelButtons);
     EXPECT_FALSE(world.GetInterface().Raycast({270, 480}));
     EXPECT_THAT(screens.coinTarget->Position(), IsNear(coinsInLevel));
+}
+
+TEST_F(UIManagerTest, TheStartButtonGrowsOneSecondAfterTheMenuOpens) {
+    ui().ActivateGameplayMenu(false);
+    ui().ActivateMetaMenu(true, 1);
+    world.Run(0.95f);
+    EXPECT_THAT(Buttons(), Not(Contains("start")));
+    world.Run(0.35f);
+    EXPECT_THAT(Buttons(), Contains("start"));
 }
 
 TEST(UIManager, NeedsNeitherPowerUpsNorLives) {

@@ -169,7 +169,8 @@ TEST_F(EffectsScene, TheTestBubbleFadesInRisesAndIsReusedInItsPlace) {
 }
 
 TEST_F(EffectsScene, AnUnknownIconTakesNoBubble) {
-    EXPECT_THROW(logs->ShowGameLogWithIcon("Hello", "kraken", 1), std::invalid_argument);
+    EXPECT_THAT([this] { logs->ShowGameLogWithIcon("Hello", "kraken", 1); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::StrEq("The name of sprite is not found")));
     EXPECT_TRUE(InUse("GameLogWithIcon").empty());
     logs->ShowGameLogWithIcon("Hello", "heart", 1);
     EXPECT_EQ(InUse("GameLogWithIcon").at(0)->Get<GameLogWithIcon>()->m_gameLogImage->m_Sprite, Sprite("heart"));

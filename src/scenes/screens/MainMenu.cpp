@@ -16,13 +16,13 @@ constexpr Vec2 c_TabSize{400, 250};
 constexpr float c_TabRadius = 44;
 constexpr Color c_BarColor = Color::Hex(0x24508A);
 
-UIPanel& AddTitle(SceneObject& menu) {
-    auto& panel = AddHidden<UIPanel>(menu, "Title", FromTop(370, {800, 460}));
-    SceneObject& breathing = AddBox(panel.Object(), "Breathing", Fill());
+/// It comes and goes with the menu's canvas.
+void AddTitle(SceneObject& menu) {
+    SceneObject& title = AddBox(menu, "Title", FromTop(370, {800, 460}));
+    SceneObject& breathing = AddBox(title, "Breathing", Fill());
     Pulse(breathing, 1.025f, 1.8f);
     AddIcon(breathing, "logo", FromTop(150, {300, 300}));
     AddRibbon(breathing, FromBottom(100, {740, 210}), c_Danger, "Moorfall").m_FontSize = 150;
-    return panel;
 }
 
 StartFromMetaPanel& AddStartButton(SceneObject& menu) {
@@ -92,7 +92,7 @@ void AddMainMenu(SceneObject& root, UIManager& manager) {
 
     // The harbour shows through, but no touch gets through.
     AddPlate(menu, "Glass", Fill(), c_Clear, 0).m_TakesTouches = true;
-    manager.m_MainMenuTitle = AddTitle(menu);
+    AddTitle(menu);
     manager.m_StartLevelFromMetaButton = AddStartButton(menu);
     manager.m_Leaderboard = AddLeaderboard(menu);
     AddTabBar(menu, manager);

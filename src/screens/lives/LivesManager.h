@@ -13,7 +13,8 @@ namespace Kestrune::UI {
 class LivesPanel;
 
 /// Lives that come back with real time, and a window in which they are unlimited. They are kept in the preferences, not
-/// in the save file. The countdown runs only after `Initialize`, or once the game has come back from the background.
+/// in the save file. The countdown runs from the start step, and again each time the game comes back from the
+/// background.
 ///
 /// It is held through a scene reference, and never becomes the `Instance`.
 class LivesManager : public SingletonBehaviour<LivesManager> {
@@ -45,6 +46,8 @@ public:
     static inline StaticEvent<const std::string&> OnRecoveryTimeChanged;
 
     void OnCreated() override;
+    /// Catches up with the time away and starts the countdown, so the widgets show the lives that were loaded.
+    void OnStart() override { initTimer(); }
     void OnFrame() override;
     void OnPauseChanged(bool isPaused) override;
     void OnDestroyed() override { savePreferences(); }

@@ -57,7 +57,7 @@ void LivesRefillPanel::OnLivesChanged(int lives) {
         for (int index = 0; const Ref<LifeIcon>& heart : m_ActiveLiveIcons) heart->Initialize(index++ < lives);
     }
 
-    const bool isFull = isInfinite || lives >= c_Hearts;
+    const bool isFull = isInfinite || lives == c_Hearts;
     m_FullLivesGroup->SetActive(isFull);
     m_LifeTimeCounterGroup->SetActive(!isFull);
     if (isFull) {

@@ -18,13 +18,14 @@ void BottomButton::SetSelected(bool isSelected, bool setInstant) {
     const float height = m_DefaultBackgroundHeight + (isSelected ? m_SelectPositionYDiff : 0);
     const auto setHeight = [this](float value) { m_SelectedRect->SetHeight(value); };
     const auto showName = [this, isSelected] { m_NameText->Object().SetActive(isSelected); };
+    // A tab selected again before its deselection has ended must keep its name, and its look.
     m_HeightTween.Kill();
     if (setInstant || isSelected) showName();
     if (setInstant) {
         setHeight(height);
     } else {
-        m_HeightTween =
-            Tween::Value(*this, m_SelectedRect->Size().y, height, m_Duration, setHeight).OnComplete(showName);
+        m_HeightTween = Tween::Value(*this, m_SelectedRect->Size().y, height, m_Duration, setHeight);
+        if (!isSelected) m_HeightTween.OnComplete(showName);
     }
     SetSelectedAlpha(isSelected ? 1 : 0, setInstant);
 }

@@ -15,12 +15,6 @@ void HardLevelPanel::ActivateHardLevelPopUp() {
     m_PopUpSequence = StartSequence(PopUpSequence());
 }
 
-void HardLevelPanel::DismissHardLevelPopUp() {
-    if (!m_PopUpSequence.IsRunning()) return;
-    m_PopUpSequence.Stop();
-    ShowHidePopUp(false);
-}
-
 TimedSequence HardLevelPanel::PopUpSequence() {
     ShowHidePopUp(true);
     co_await Seconds(m_HardLevelPopUpDuration);

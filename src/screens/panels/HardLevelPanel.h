@@ -15,8 +15,6 @@ public:
     void SetupHardLevelText(bool isActive);
     /// A popup that is already up stays, and its time starts again.
     void ActivateHardLevelPopUp();
-    /// Closes the popup before its time.
-    void DismissHardLevelPopUp();
 
 private:
     TimedSequence PopUpSequence();

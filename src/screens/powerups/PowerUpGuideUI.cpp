@@ -1,5 +1,6 @@
 #include "screens/powerups/PowerUpGuideUI.h"
 
+#include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "screens/FocusableUI.h"
 
@@ -12,18 +13,12 @@ constexpr float c_FadeDuration = 0.5f;
 void PowerUpGuideUI::OpenPanel(bool /*isImmediate*/, Action /*onOpened*/, float /*delay*/) {
     m_FocusableUI->FocusPanel();
     SetActive(true);
-    FadeTo(1);
+    Tween::Fade(*m_FadeGroup, 1, c_FadeDuration);
 }
 
 void PowerUpGuideUI::ClosePanel(bool /*isImmediate*/, Action /*onClosed*/) {
-    FadeTo(0).OnComplete(Bind([this] {
+    Tween::Fade(*m_FadeGroup, 0, c_FadeDuration).OnComplete(Bind([this] {
         m_FocusableUI->EndFocusPanel();
         SetActive(false);
     }));
-}
-
-// A fade out that ran on would hide a guide that has been opened again.
-Tween PowerUpGuideUI::FadeTo(float alpha) {
-    m_Fade.Kill();
-    return m_Fade = Tween::Fade(*m_FadeGroup, alpha, c_FadeDuration);
 }

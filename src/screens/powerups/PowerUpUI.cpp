@@ -41,7 +41,7 @@ void PowerUpUI::SetCount(int count) {
 void PowerUpUI::OnClickUse() {
     if (m_PendingUseResult || m_IsUsed) return;
     m_PendingUseResult = true;
-    CloseOnboarding();
+    if (m_OnboardingPanel) m_OnboardingPanel->ClosePanel();
     if (m_DescriptionPanel) m_DescriptionPanel->OpenPanel();
     Invoke(OnUse, *this, Bind([this](bool isUsed) { Used(isUsed); }));
 }
@@ -72,12 +72,7 @@ void PowerUpUI::OnClickUnlock(const Transform& origin) {
     FlyIconFrom(origin);
     if (m_UnlockPopUp) m_UnlockPopUp->ClosePanel();
     SetCount(m_UnlockCount);
-    if (m_OnboardingPanel) m_OnboardingDelay = CallAfter(c_OnboardingDelay, [this] { m_OnboardingPanel->OpenPanel(); });
-}
-
-void PowerUpUI::CloseOnboarding() {
-    m_OnboardingDelay.Stop();
-    if (m_OnboardingPanel) m_OnboardingPanel->ClosePanel();
+    if (m_OnboardingPanel) CallAfter(c_OnboardingDelay, [this] { m_OnboardingPanel->OpenPanel(); });
 }
 
 void PowerUpUI::OpenPurchasePopUp() {
@@ -112,10 +107,8 @@ void PowerUpUI::UpdateAffordabilities() {
     if (m_PurchasePopUp) m_PurchasePopUp->UpdateAffordability();
 }
 
-// Left open, the guide would keep the regular interface hidden in the next level, and the popup would go on selling for
-// coins that a revive has spent.
-void PowerUpUI::CloseLevelPanels() {
-    CloseOnboarding();
+// Left open at the end of a level, the popup would go on selling for coins that a revive has spent since it opened.
+void PowerUpUI::ClosePurchasePopUpIfOpen() {
     if (m_PurchasePopUp && m_PurchasePopUp->IsActive()) ClosePurchasePopUp();
 }
 

@@ -51,19 +51,16 @@ public:
     void OnClickRV(const Transform& button);
     void UpdateAffordabilities();
 
-    /// Closes the purchase popup and the onboarding guide, where they are open.
-    void CloseLevelPanels();
+    void ClosePurchasePopUpIfOpen();
 
 private:
     void SetCount(int count);
     void CompletePurchase(int cost);
     void FlyIconFrom(const Transform& origin);
-    void CloseOnboarding();
 
     int m_Count = PowerUpData::c_NeverGranted;
     bool m_IsUsed = false;
     bool m_PendingUseResult = false;
     PowerUpUseRequest OnUse;
     PowerUpPurchaseReport OnPurchase;
-    SequenceHandle m_OnboardingDelay;
 };

@@ -39,11 +39,8 @@ void PowerUpsPanel::PassengerMagnetCantUsed_NoBoatsAtStations() { ShowWarning(*m
 
 void PowerUpsPanel::PassengerMagnetCantUsed_PassengersNotFound() { ShowWarning(*m_NoPassengersWarning); }
 
-void PowerUpsPanel::CloseLevelPanels() {
-    for (const Ref<PowerUpUI>& powerUp : PowerUps()) powerUp->CloseLevelPanels();
-    for (const Ref<UIPanel>& warning : {m_NoBoatsWarning, m_NoPassengersWarning}) {
-        if (warning->IsActive()) warning->ClosePanel();
-    }
+void PowerUpsPanel::ClosePurchasePopUps() {
+    for (const Ref<PowerUpUI>& powerUp : PowerUps()) powerUp->ClosePurchasePopUpIfOpen();
 }
 
 Ref<PowerUpUI> PowerUpsPanel::GetPowerUpUI(PowerUpType type) {

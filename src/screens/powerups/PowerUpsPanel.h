@@ -25,8 +25,8 @@ public:
 
     void PassengerMagnetCantUsed_NoBoatsAtStations();
     void PassengerMagnetCantUsed_PassengersNotFound();
-    /// Closes the purchase popups, the onboarding guides and the warnings, which belong to the level that is ending.
-    void CloseLevelPanels();
+    /// For the end of a level, whose coins a popup left open would no longer know.
+    void ClosePurchasePopUps();
 
     /// Absent when the bar has none of that type.
     Ref<PowerUpUI> GetPowerUpUI(PowerUpType type);
