@@ -47,11 +47,11 @@ void ModeGameManager::OnSkip() {
     if (!IsLevelInPlay()) return;
     if (m_SDKEventManager) m_SDKEventManager->BossLevelSkipped(LevelNumber(), PlaySeconds(), GetAttemptNumber());
     m_UIManager->ShowHideBossLevelSkippedPanel(true);
+    SetInputEnabled(false);
     SkipLevel();
 }
 
 void ModeGameManager::SkipLevel() {
-    SetInputEnabled(false);
     AddToStored("level", 1);
     OnNextLevel();
 }

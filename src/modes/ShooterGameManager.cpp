@@ -44,6 +44,8 @@ void ShooterGameManager::OnInputNull() {
 void ShooterGameManager::TargetHit(SceneObject& target, Vec3 hit) {
     FlyCoins(c_FlyingCoins, hit + c_BurstOffset, true, false);
     AddCoin(c_CoinsPerHit);
+    // Adding coins leaves the counter as it is, and nothing else in a shooter level sets it, so it would go on
+    // showing the balance that the level began with.
     m_UIManager->SetLevelSoftCurrency(GetSoftCurrency());
     std::erase(m_Targets, Ref<SceneObject>(target));
     AdvanceTutorial();

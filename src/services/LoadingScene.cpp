@@ -21,7 +21,7 @@ TimedSequence LoadingScene::LoadScene() {
         co_await NextFrame();
         timeOut += FrameTime() / m_TimeOutDuration;
         loading += FrameTime() / m_MinLoadingDuration;
-        if (m_FillImage) m_FillImage->m_FillAmount = Clamp01(loading);
+        if (m_FillImage) m_FillImage->m_FillAmount = loading;
     } while (loading < 1 || (timeOut < 1 && !m_RemoteFetchCompleted));
     ActivateLoadingScene(false);
 }

@@ -44,6 +44,8 @@ void SDKManager::SubscribeToAds() {
 
     for (AdCallbacks* format : {&interstitial, &rewarded, &banner}) {
         format->OnLoaded.Subscribe(events, &SDKEventManager::OnAdLoaded);
+    }
+    for (AdCallbacks* format : {&interstitial, &rewarded, &banner}) {
         format->OnLoadFailed.Subscribe(events, &SDKEventManager::OnAdLoadFail);
     }
     interstitial.OnDisplayed.Subscribe(events, &SDKEventManager::OnAdDisplayed);

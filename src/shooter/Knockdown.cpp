@@ -2,7 +2,6 @@
 
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/ParticleSystem.h"
-#include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "shooter/ShooterGameTarget.h"
 
@@ -10,7 +9,6 @@ void Knockdown::OnCreated() { ShooterGameTarget::OnHit.Subscribe(this, &Knockdow
 
 void Knockdown::OnTargetHit(SceneObject& target, Vec3 point) {
     if (&target != &Object()) return;
-    target.Get<Collider>()->SetEnabled(false);
     m_Animator->Play(c_FallState);
     m_Sparks->Object().SetPosition(point);
     m_Sparks->Play();

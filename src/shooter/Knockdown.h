@@ -7,7 +7,8 @@ class Animator;
 class ParticleSystem;
 class SceneObject;
 
-/// Beside a `ShooterGameTarget`: shows that it was hit, and takes it out of the way of later balls.
+/// Beside a `ShooterGameTarget`: shows that it was hit. The target stays where it stood, and later balls that strike it
+/// bounce off and pay nothing.
 class Knockdown : public Component {
 public:
     static constexpr const char* c_FallState = "Fall";

@@ -23,5 +23,22 @@ void ShooterGameShooter::ShootBall() {
     body.m_IsContinuous = true;
     body.m_Bounce = m_BallBounce;
     body.m_Velocity = NormalizedOrZero(aim - eye) * c_BallSpeed;
+    m_Balls.push_back({.body = body, .origin = eye});
     Kestrune::Core::AudioManager::PlayOneShot("Shoot");
+}
+
+void ShooterGameShooter::OnFrame() {
+    std::erase_if(m_Balls, [this](Ball& ball) {
+        if (!ball.body) return true;
+        if (!IsOutOfPlay(ball)) return false;
+        ball.body->Object().Destroy();
+        return true;
+    });
+}
+
+bool ShooterGameShooter::IsOutOfPlay(Ball& ball) const {
+    const RigidBody& body = *ball.body;
+    if (glm::length(body.Object().Position() - ball.origin) > c_PlayRadius) return true;
+    ball.stillFor = glm::length(body.m_Velocity) < c_RestSpeed ? ball.stillFor + FrameTime() : 0;
+    return ball.stillFor >= c_RestTime;
 }

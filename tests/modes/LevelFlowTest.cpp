@@ -202,12 +202,13 @@ TEST(Boss, TheOfferKeepsTapsOffTheBoardAndAnAcceptedBossIsPlayed) {
     EXPECT_EQ(game.Saved().softCurrency, 230);
 }
 
-TEST(Boss, DecliningMovesOnOneLevelWithoutPayAndTheBossCannotBePlayedMeanwhile) {
+/// The declined board takes taps until the next level comes, but what is played there wins nothing.
+TEST(Boss, DecliningMovesOnOneLevelWithoutPayWhateverIsPlayedMeanwhile) {
     PlayedGame game({.levels = {AsBoss(OneBoat()), Jam()}});
     game.DoubleTap("boss-decline");
     game.Wait(0.4);
     game.TapBoat("a");
-    EXPECT_THAT(game.State().board, SizeIs(1));
+    EXPECT_THAT(game.State().board, IsEmpty());
     game.Wait(4);
     EXPECT_TRUE(game.Shows("Level 2"));
     EXPECT_EQ(game.State().state, "Started");

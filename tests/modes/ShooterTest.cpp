@@ -92,8 +92,9 @@ TEST(Shooter, ALevelIsWonByTapsAndEveryTargetPaysTenCoinsOnce) {
     EXPECT_EQ(game.Balls(), 1) << "A tap beside the targets throws all the same.";
 
     game.Tap(game.State().targets[0]);
-    game.Shoot(0);
+    game.Tap(game.State().targets[0]);
     EXPECT_EQ(game.Balls(), 3);
+    game.Wait(ShooterGame::c_FlightTime);
     EXPECT_EQ(game.State().coins, 210);
     EXPECT_THAT(game.State().targets, SizeIs(4));
     game.Wait(1);
@@ -114,9 +115,9 @@ TEST(Shooter, ALevelIsWonByTapsAndEveryTargetPaysTenCoinsOnce) {
     EXPECT_TRUE(game.Shows("250"));
     EXPECT_EQ(game.State().buttons, buttons) << "A won level shows nothing.";
 
+    const int balls = game.Balls();
     game.Tap({20, 300});
-    game.Wait(1);
-    EXPECT_EQ(game.Balls(), 7);
+    EXPECT_EQ(game.Balls(), balls) << "A won level throws nothing.";
     game.Relaunch();
     EXPECT_EQ(game.State().level, 1) << "nor goes on";
     EXPECT_EQ(game.State().coins, 250);
@@ -138,6 +139,37 @@ TEST(Shooter, AStepWhoseTargetIsAlreadyDownIsPassedOver) {
     game.Shoot(1);
     EXPECT_EQ(game.State().coins, 220);
     EXPECT_FALSE(game.Shows(ShooterGame::c_SecondStep));
+}
+
+TEST(Shooter, AFallenTargetStillStopsTheBallsThatStrikeIt) {
+    ShooterGame game;
+    World& world = game.GetWorld();
+    const Vec3 eye = Camera::Main(world)->Object().Position();
+    SceneObject& disc = world.FindAll<ShooterGameTarget>().at(0)->Object();
+    game.Shoot(0);
+    ASSERT_EQ(game.State().coins, 210);
+
+    const Vec3 aim = glm::normalize(disc.Position() - eye);
+    SceneObject& ball = Throw(world, Layers::c_Ball, eye, aim * 100.f);
+    float farthest = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        game.Step();
+        farthest = std::max(farthest, glm::dot(ball.Position() - disc.Position(), aim));
+    }
+    EXPECT_LT(farthest, 0.05f);
+    EXPECT_EQ(game.State().coins, 210);
+}
+
+TEST(Shooter, ThrowsThatMissLeaveNothingBehind) {
+    ShooterGame game;
+    const int objects = game.GetWorld().ObjectCount();
+    const Vec2 misses[] = {{20, 300}, {520, 300}, {20, 650}, {520, 650}};
+    for (int i = 0; i < 300; ++i) game.Tap(misses[i % std::size(misses)]);
+    EXPECT_LE(game.Balls(), 60) << "Those of the last few seconds are still on their way.";
+    game.Wait(5);
+    EXPECT_THAT(game.State().targets, SizeIs(5)) << "Every throw missed.";
+    EXPECT_LE(game.Balls(), 3);
+    EXPECT_LE(game.GetWorld().ObjectCount(), objects + 3);
 }
 
 TEST(Shooter, TheBossStallIsOfferedAndItsSkipMovesOn) {

@@ -34,6 +34,28 @@ TEST(DriveTool, OneSeedGivesOnePicture) {
     EXPECT_FALSE(picture(8) == first);
 }
 
+/// While the opening camera glides in and the loading cover is up, a boat is out of reach, as it is for a finger.
+TEST(DriveTool, TouchesOnlyWhatIsOnTheScreen) {
+    std::string script;
+    for (int i = 0; i < 11; ++i) script += "wait 0.05\ntap-boat a\n";
+    script += "tap -1 300\ntap 540 300\ntap 539 959\nstate\n";
+    const auto answers = Drive("", script);
+
+    int refused = 0;
+    for (std::size_t i = 1; i < 22; i += 2) {
+        if (answers.at(i)["ok"] == true) continue;
+        EXPECT_EQ(answers[i]["error"], "boat \"a\" is off the screen");
+        ++refused;
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_THAT(answers.at(22)["error"], HasSubstr("off the screen"));
+    EXPECT_THAT(answers.at(23)["error"], HasSubstr("off the screen"));
+    EXPECT_EQ(answers.at(24)["ok"], true);
+    const Json& state = answers.back();
+    EXPECT_LT(state["time"], 1) << "The loading cover is still up.";
+    EXPECT_THAT(state["board"].dump(), HasSubstr(R"("id":"a")")) << "No touch reached the boat.";
+}
+
 TEST(DriveTool, AnswersEveryLineAndSavesAtTheEndOfItsInput) {
     const TemporaryFolder folder;
     const std::pair<const char*, bool> script[] = {

@@ -90,7 +90,13 @@ void Driver::Settle() {
     }
 }
 
+bool Driver::IsOnScreen(Vec2 pixel) const {
+    const Vec2 size(m_World->ScreenSize());
+    return pixel.x >= 0 && pixel.y >= 0 && pixel.x < size.x && pixel.y < size.y;
+}
+
 void Driver::Tap(Vec2 pixel) {
+    if (!IsOnScreen(pixel)) throw DriveError(fmt::format("({}, {}) is off the screen", pixel.x, pixel.y));
     for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
         m_World->GetInput().PostTouch({0, phase, pixel});
         Step();
@@ -100,7 +106,10 @@ void Driver::Tap(Vec2 pixel) {
 Vec2 Driver::PixelOfBoat(std::string_view id) const {
     for (const Ref<GridItem>& boat : GameView::BoatsOnBoard()) {
         if (boat->Object().Name() != id) continue;
-        return Camera::Main(*m_World)->WorldToScreenPoint(boat->Object().Position());
+        // While the camera glides in, a boat may be out of sight, where no touch can reach it.
+        const Vec3 pixel = Camera::Main(*m_World)->WorldToScreenPoint(boat->Object().Position());
+        if (pixel.z <= 0 || !IsOnScreen(pixel)) throw DriveError(fmt::format("boat \"{}\" is off the screen", id));
+        return pixel;
     }
     throw DriveError(fmt::format("no boat \"{}\" is on the board", id));
 }

@@ -63,11 +63,12 @@ public:
     /// Runs until nothing on the board or at the quay is under way.
     void Settle();
 
-    /// Down in one frame, up in the next.
+    /// Down in one frame, up in the next. A pixel off the screen is refused, since no finger can touch it.
     void Tap(Vec2 pixel);
     void TapBoat(std::string_view id) { Tap(PixelOfBoat(id)); }
-    /// The middle of a boat on the board.
+    /// The middle of a boat on the board. A boat that is out of sight is refused.
     Vec2 PixelOfBoat(std::string_view id) const;
+    bool IsOnScreen(Vec2 pixel) const;
     /// Taps the first button of that name that a touch would reach.
     void Press(std::string_view name);
     bool CanPress(std::string_view name) const { return PixelOfButton(name).has_value(); }

@@ -37,12 +37,14 @@ struct Request {
     SubscriptionId failureHandler{};
 
     void Pay(const AdInfo& ad) {
-        RewardedCallbacks().OnReceivedReward.Unsubscribe(rewardHandler);
         Invoke(onRewarded);
-        if (!CheckedSettings().reportsRewardVideoCollect) return;
-        AnalyticsData data = additionalData.value_or(AnalyticsData());
-        data.Set("ad_info", AnalyticsData{{"placement", ad.placement}, {"network", ad.network}});
-        VelmoraAnalytics::RewardVideoCollect(ad.placement.empty() ? "Unknown" : ad.placement, reward, {}, data);
+        if (CheckedSettings().reportsRewardVideoCollect) {
+            if (!additionalData) additionalData.emplace();
+            AnalyticsData& data = *additionalData;
+            data.Set("ad_info", AnalyticsData{{"placement", ad.placement}, {"network", ad.network}});
+            VelmoraAnalytics::RewardVideoCollect(ad.placement.empty() ? "Unknown" : ad.placement, reward, {}, data);
+        }
+        RewardedCallbacks().OnReceivedReward.Unsubscribe(rewardHandler);
     }
 
     void End() {
