@@ -88,6 +88,8 @@ protected:
     void StartStoredLevel();
     /// From here until the next level starts, nothing wins, fails, restarts, skips or leaves this one.
     void EndPlay();
+    /// The fail panel that a fail in this frame would open next frame stays shut.
+    void StopFailSequence() { m_FailSequence.Stop(); }
     bool IsLevelInPlay() const { return m_IsLevelInPlay; }
     void SetInputEnabled(bool isEnabled);
     /// Adds to a number in the store, without saving.

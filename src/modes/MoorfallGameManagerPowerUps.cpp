@@ -112,6 +112,7 @@ void MoorfallGameManager::SlotUnlockUsed() {
 }
 
 void MoorfallGameManager::ResumeFailedLevel() {
+    StopFailSequence();
     m_UIManager->ShowHideLevelFailPanel(false, false, 0, 0, 0, false, FailReason::out_of_slots);
     m_GameState = GameState::Started;
     m_UIManager->ActivateGameplayMenu(true);

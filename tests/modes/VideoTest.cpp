@@ -1,5 +1,6 @@
 #include "modes/PlayedGame.h"
 #include "platform/services/LocalAdMediation.h"
+#include "screens/lives/LivesManager.h"
 
 using namespace TestLevels;
 using testing::AllOf, testing::Contains, testing::Each, testing::IsEmpty, testing::Not, testing::SizeIs,
@@ -84,6 +85,22 @@ protected:
 
     const VideoFlow& flow = GetParam();
 };
+
+// No button of the game reaches it: the refill popup's video button has no action behind it until someone wires one.
+TEST(Video, TheLivesRefillAsksUnderItsOwnPlacementAndGivesOneLife) {
+    PlayedGame game;
+    Kestrune::UI::LivesManager& lives = *game.GetWorld().Find<Kestrune::UI::LivesManager>();
+    ASSERT_TRUE(lives.ConsumeLife());
+    ASSERT_TRUE(lives.ConsumeLife());
+    lives.RVFillLives(lives.Object());
+    game.Wait(1);
+    EXPECT_EQ(lives.LivesAmount(), 3);
+    game.AwaitButton("ad-continue");
+    game.DoubleTap("ad-continue");
+    game.Wait(5);
+    EXPECT_EQ(lives.LivesAmount(), 4);
+    EXPECT_EQ(game.Reports("publisher", "RewardVideoCollect").at(0).at("placement"), "rv_refill_lives");
+}
 
 void FillAds(PlayedGame& game) { game.GetWorld().Find<LocalAdMediation>()->m_Mode = AdMode::Ready; }
 
