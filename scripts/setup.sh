@@ -8,6 +8,11 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
+    if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+        echo "Missing packages: ${missing[*]}. Install them as root with: apt-get install ${missing[*]}" \
+            "(or through sudo, for a user who may use it)" >&2
+        exit 1
+    fi
     echo "Installing the missing packages: ${missing[*]}"
     ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update

@@ -4,6 +4,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/scene/WorldSetup.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/Resources.h"
 #include "platform/Renderer.h"
 #include "platform/Window.h"
@@ -38,7 +39,15 @@ void RunFrames(World& world, Window& window, Renderer& renderer) {
 }
 
 void Play(const SceneOptions& options) {
-    CheckScene(options);
+    const std::filesystem::path dataFolder = System::DataFolder(DataFolderName(options.kind));
+    const auto lock = FolderLock::TryTake(dataFolder);
+    if (!lock) throw FolderTaken(dataFolder);
+    Resources::CheckManifest();  // What is missing there is no fault of the player's.
+    try {
+        CheckScene(options);
+    } catch (const std::runtime_error& refusal) {
+        throw RefusedInput(refusal.what());
+    }
     Window window({.title = "Moorfall"});
     window.SetIcon(*Texture::LoadPng(Resources::PathOf("icons/app-icon.png")));
     Renderer renderer(window);
@@ -47,7 +56,7 @@ void Play(const SceneOptions& options) {
 
     World world({.seed = std::random_device()(),
                  .screenSize = window.PixelSize(),
-                 .dataFolder = System::DataFolder(DataFolderName(options.kind)),
+                 .dataFolder = dataFolder,
                  .wallClock = System::LocalTime,
                  .openUrl = System::OpenUrl,
                  .audioOutput = speakers.get(),
@@ -73,6 +82,12 @@ int main(int argc, char** argv) {
     try {
         Play(options);
         return 0;
+    } catch (const FolderTaken& failure) {
+        std::cerr << "moorfall: " << failure.what() << '\n';
+        return c_FolderTakenStatus;
+    } catch (const RefusedInput& failure) {
+        std::cerr << "moorfall: " << failure.what() << '\n';
+        return c_BadInputStatus;
     } catch (const std::exception& failure) {
         std::cerr << "moorfall: " << failure.what() << '\n';
         return 1;

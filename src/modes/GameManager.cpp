@@ -2,6 +2,8 @@
 
 #include "modes/GameManager.h"
 
+#include <utility>
+
 #include "core/InputManager.h"
 #include "core/camera/CameraController.h"
 #include "core/data/SaveLoadManager.h"
@@ -15,6 +17,7 @@
 #include "services/SDKManager.h"
 #include "services/analytics/SDKEventManager.h"
 #include "widgets/rewards/FloatingMoney3D.h"
+#include "widgets/toasts/InGameMessageManager.h"
 #include "widgets/tutorial/TutorialManager.h"
 
 namespace Kestrune::Core {
@@ -22,6 +25,7 @@ namespace Kestrune::Core {
 namespace {
 
 constexpr float c_FlightCameraDistance = 5;
+constexpr char c_SaveFailedMessage[] = "Your progress can't be saved";
 
 }  // namespace
 
@@ -77,8 +81,11 @@ void GameManager::LoadGameData() {
 void GameManager::SaveGameData() {
     try {
         m_SaveLoadManager->SaveGameData(m_GameData->GetData());
+        m_IsSaveFailing = false;
     } catch (const std::exception& failure) {
         Log::Error("Could not save the game: {}", failure.what());
+        // Once, not at every save: a full disk fails them all.
+        if (!std::exchange(m_IsSaveFailing, true)) InGameMessageManager::ShowMessage(c_SaveFailedMessage);
     }
 }
 

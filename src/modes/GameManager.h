@@ -132,6 +132,7 @@ private:
     SequenceHandle m_FailSequence;
     double m_FocusTime = 0;  ///< The game time from which play is not yet in the stored total.
     bool m_IsLevelInPlay = false;
+    bool m_IsSaveFailing = false;  ///< Since the last save failed, until one succeeds: the player has been told.
 };
 
 }  // namespace Kestrune::Core

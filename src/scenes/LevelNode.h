@@ -68,10 +68,14 @@ public:
         return *number;
     }
 
+    /// Compared as the float it becomes, so that the ends themselves are taken: 0.6 is a little less than 0.6f.
     float Real(float low, float high) const {
-        if (!m_Json.is_number() || m_Json.get<double>() < low || m_Json.get<double>() > high)
+        const bool isNumber = m_Json.is_number();
+        const float number = isNumber ? m_Json.get<float>() : 0;
+        if (!isNumber || !(number >= low && number <= high)) {
             Refuse(fmt::format("must be a number from {} to {}", low, high));
-        return m_Json.get<float>();
+        }
+        return number;
     }
 
     bool Flag() const {

@@ -2,15 +2,32 @@
 
 // Slow to compile: only for the programs' main files.
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/base/Application.h"
 #include "scenes/Scene.h"
 
 /// The exit status for an option, a table or a level that is refused.
 inline constexpr int c_BadInputStatus = 2;
+/// The exit status when another copy of the game, or of the drive tool, plays on the same data folder.
+inline constexpr int c_FolderTakenStatus = 3;
+
+/// A table or a level that is refused.
+class RefusedInput : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Another copy plays on that data folder.
+class FolderTaken : public std::runtime_error {
+public:
+    explicit FolderTaken(const std::filesystem::path& folder)
+        : std::runtime_error("the game is already running on " + folder.string()) {}
+};
 
 template <class Choice>
 void AddChoiceFlag(CLI::App& app, const char* flag, Choice& value, std::map<std::string, Choice> choices,

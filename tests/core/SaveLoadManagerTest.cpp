@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <limits>
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
@@ -134,6 +135,23 @@ TEST_F(SaveFile, ADamagedSaveIsSetAsideForThePreviousOneOrTheDefaults) {
         EXPECT_TRUE(SomeFileHolds(damaged)) << damaged;
     }
     EXPECT_EQ(log.Take("is set aside"), 4);
+}
+
+TEST_F(SaveFile, ATallyPastItsEndIsSavedAtItAndAHugeFileIsSetAsideUnread) {
+    GameData farOn = Progress(1);
+    farOn.level = std::numeric_limits<int>::max() - 10;
+    farOn.playTime = 3e9f;
+    saves.SaveGameData(farOn);
+    const GameData loaded = saves.LoadGameData();
+    EXPECT_EQ(loaded.level, 2'000'000'000);
+    EXPECT_EQ(loaded.playTime, 2e9f);
+    EXPECT_EQ(loaded.softCurrency, farOn.softCurrency);
+
+    saves.SaveGameData(Progress(2));
+    fs::resize_file(file, std::uintmax_t{1} << 30);
+    EXPECT_EQ(saves.LoadGameData().level, 2'000'000'000) << "the previous save";
+    EXPECT_EQ(fs::file_size(folder / "GameData.es3.damaged-1"), std::uintmax_t{1} << 30);
+    EXPECT_EQ(log.Take("is set aside"), 1);
 }
 
 TEST_F(SaveFile, AFullDiskIsReportedAndLeavesTheOldSave) {

@@ -47,6 +47,30 @@ TEST(Progress, AFailedSaveIsLoggedPlayGoesOnAndTheNextSaveCatchesUp) {
     EXPECT_EQ(game.Saved().softCurrency, 230);
 }
 
+TEST(Progress, AFailedSaveIsToldToThePlayerOnceUntilASaveSucceedsAgain) {
+    constexpr char c_Told[] = "Your progress can't be saved";
+    PlayedGame game;
+    const auto isTold = [&] { return game.WaitUntil([&] { return game.Shows(c_Told); }, 3); };
+    CapturedLog log;
+    game.Choose("settings");
+    {
+        const FullDisk disk;
+        game.Choose("music");
+        EXPECT_TRUE(isTold());
+        game.Wait(3);
+        game.Choose("music");
+        EXPECT_FALSE(isTold()) << "told again while every save fails";
+    }
+    game.Choose("music");
+    EXPECT_FALSE(isTold());
+    {
+        const FullDisk disk;
+        game.Choose("haptics");
+        EXPECT_TRUE(isTold()) << "not told of a failure after a save that succeeded";
+    }
+    EXPECT_EQ(log.Take("Could not save the game"), 3);
+}
+
 TEST(Progress, CoinsStopAtTheLargestNumber) {
     TestLevel rich = OneBoat();
     rich.reward = INT_MAX - 100;

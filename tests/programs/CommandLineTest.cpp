@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -58,18 +59,23 @@ TEST(DriveTool, TouchesOnlyWhatIsOnTheScreen) {
 
 TEST(DriveTool, AnswersEveryLineAndSavesAtTheEndOfItsInput) {
     const TemporaryFolder folder;
-    const std::pair<const char*, bool> script[] = {
-        {"wait 2", true},       {"wait -1", false},
-        {"wait soon", false},   {"tap 1", false},
-        {"dance", false},       {"press nothing", false},
-        {"tap-boat ?", false},  {"key m", true},
-        {"focus off", true},    {"wait 5", true},
-        {"focus maybe", false}, {"focus on", true},
-        {"settle", true},       {"shot /no/such/folder.png", false},
-        {"stats", true},        {"state", true},
+    const std::string pipe = folder.Path() / "pipe.png";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    const std::pair<std::string, bool> script[] = {
+        {"wait 2", true},        {"wait -1", false},
+        {"wait soon", false},    {"tap 1", false},
+        {"wait 1e9", false},     {"wait 1e308", false},
+        {"dance", false},        {"press nothing", false},
+        {"tap-boat ?", false},   {"key m", true},
+        {"focus off", true},     {"wait 5", true},
+        {"focus maybe", false},  {"focus on", true},
+        {"settle now", false},   {"state of things", false},
+        {"settle", true},        {"shot /no/such/folder.png", false},
+        {"shot " + pipe, false}, {"stats", true},
+        {"state", true},
     };
     std::string lines;
-    for (const auto& [line, isOk] : script) lines += std::string(line) + '\n';
+    for (const auto& [line, isOk] : script) lines += line + '\n';
     const auto answers = Drive(fmt::format("--level 2 --fps 50 --data-dir '{}'", folder.Path().string()), lines);
 
     ASSERT_EQ(answers.size(), std::size(script));
@@ -98,6 +104,12 @@ TEST(Programs, BadInputEndsWithOneClearLine) {
     std::filesystem::create_directory(at + "/assets");
     std::ofstream(at + "/assets/manifest.txt") << "icons/coin.png\n";
 
+    // Another, whose first level is malformed.
+    std::filesystem::create_directory(at + "/broken");
+    std::filesystem::copy(Resources::Folder().parent_path() / "moorfall", at + "/broken");
+    std::filesystem::copy(Resources::Folder(), at + "/broken/assets", std::filesystem::copy_options::recursive);
+    std::ofstream(at + "/broken/assets/levels/001.json") << R"({"size": [4, 4], "slots": {"open": 4}, "boats": [1]})";
+
     const std::string game = BuiltProgram("moorfall");
     const std::string tool = BuiltProgram("moorfall-drive");
     const struct {
@@ -107,11 +119,17 @@ TEST(Programs, BadInputEndsWithOneClearLine) {
     } cases[] = {
         {game + " --fly", 2, "--fly"},
         {game + " --scene racing", 2, "racing"},
-        {"env SDL_VIDEODRIVER=dummy " + game, 1, "moorfall: "},
-        {"'" + at + "/moorfall'", 1, "icons/coin.png"},
+        {"env SDL_VIDEODRIVER=dummy XDG_DATA_HOME='" + at + "' " + game, 1, "moorfall: "},
+        {"env XDG_DATA_HOME='" + at + "' '" + at + "/moorfall'", 1, "icons/coin.png"},
         {tool + " --size 540", 2, "--size"},
         {tool + " --levels '" + at + "/empty.json'", 2, "empty.json"},
         {tool + " --levels '" + at + "/table.json'", 2, "bad.json: boats"},
+        {tool + " --levels ''", 2, "--levels"},
+        {tool + " --fps nan", 2, "--fps"},
+        {tool + " --seed -1", 2, "--seed"},
+        {tool + " --seed 18446744073709551616", 2, "--seed"},
+        {"env SDL_VIDEODRIVER=offscreen XDG_DATA_HOME='" + at + "' '" + at + "/broken/moorfall'", 2,
+         "001.json: boats[0]"},
     };
     for (const auto& [command, status, message] : cases) {
         Process program(command);

@@ -87,10 +87,11 @@ struct Command {
 };
 
 constexpr Command c_Commands[] = {
-    {"wait SECONDS",
+    {"wait SECONDS (at most 86400)",
      [](Driver& driver, Arguments& arguments, Json&) {
+         constexpr double c_LongestWait = 24 * 60 * 60;  // One day of game time.
          const auto [seconds] = arguments.Read<double>();
-         arguments.Require(seconds >= 0);
+         arguments.Require(seconds >= 0 && seconds <= c_LongestWait);
          driver.Wait(seconds);
      }},
     {"settle", [](Driver& driver, Arguments&, Json&) { driver.Settle(); }},
@@ -128,6 +129,7 @@ void Dispatch(Driver& driver, std::string_view line, Json& answer) {
     for (const Command& command : c_Commands) {
         if (command.usage.substr(0, command.usage.find(' ')) != name) continue;
         Arguments arguments(rest, command.usage);
+        if (command.usage == name) arguments.Read<>();  // Takes no words.
         return command.run(driver, arguments, answer);
     }
     throw DriveError(fmt::format("unknown command \"{}\"", name));

@@ -67,6 +67,19 @@ Json Write(const std::vector<PowerUpData>& powerUps) {
     return json;
 }
 
+// A number is saved within what `Read` takes back: a tally that went past its end stays at the end.
+
+template <class T>
+Json Stored(const T& value, Bounds) {
+    return Write(value);
+}
+
+Json Stored(int value, Bounds bounds) { return static_cast<int>(std::clamp<double>(value, bounds.least, bounds.most)); }
+
+Json Stored(float value, Bounds bounds) {
+    return static_cast<float>(std::clamp<double>(value, bounds.least, bounds.most));
+}
+
 // Each `Read` takes what is sound, leaves the rest of `value` as it was, and answers whether all was sound.
 
 bool Read(const Json& json, bool& value, Bounds) {
@@ -124,7 +137,8 @@ bool Read(const Json& json, std::vector<PowerUpData>& value, Bounds) {
 Json ToJson(const Editable::Raw::GameData& record) {
     Json object;
     for (const Editable::Raw::Field& field : Editable::Raw::c_Fields) {
-        object[std::string(field.name)] = std::visit([&](auto member) { return Write(record.*member); }, field.member);
+        const auto write = [&](auto member) { return Stored(record.*member, field.bounds); };
+        object[std::string(field.name)] = std::visit(write, field.member);
     }
     return object;
 }

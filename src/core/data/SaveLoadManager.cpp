@@ -1,6 +1,7 @@
 #include "core/data/SaveLoadManager.h"
 
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include "core/data/GameDataJson.h"
@@ -14,22 +15,19 @@ namespace {
 using Data::Editable::Raw::GameData;
 using std::filesystem::path;
 
-path PreviousPath(path file) { return file += ".previous"; }
-path AsidePath(path file, int number) { return file += fmt::format(".damaged-{}", number); }
+using Files::SetAside;
 
-void SetAside(const path& file, std::string_view reason) {
-    int number = 1;
-    while (Files::Exists(AsidePath(file, number))) ++number;
-    const path aside = AsidePath(file, number);
-    Files::Rename(file, aside);
-    Log::Warning("{} is set aside as {}: {}", file.string(), aside.filename().string(), reason);
-}
+/// A real save holds a few hundred bytes. One far larger is damaged, and is set aside unread.
+constexpr std::uintmax_t c_LargestSave = 1 << 20;
+
+path PreviousPath(path file) { return file += ".previous"; }
+path FirstAsidePath(path file) { return file += ".damaged-1"; }
 
 /// Nothing when there is no such file. Throws when it cannot be read.
 std::optional<GameData> ReadRecord(const path& file) {
     if (!Files::Exists(file)) return {};
     std::vector<std::string_view> spoiledFields;
-    GameData record = Data::FromJson(ParseJsonObject(Files::Read(file)), spoiledFields);
+    GameData record = Data::FromJson(ParseJsonObject(Files::Read(file, c_LargestSave)), spoiledFields);
     for (const std::string_view field : spoiledFields) {
         Log::Warning("{}: \"{}\" holds an impossible value, which takes its default", file.string(), field);
     }
@@ -40,7 +38,14 @@ std::optional<GameData> ReadRecord(const path& file) {
 /// merely cannot be read just now may well be sound, so that throws.
 std::optional<Json> ReadReplacedSave(const path& file) {
     if (!Files::Exists(file)) return {};
-    const std::string text = Files::Read(file);
+    std::string text;
+    try {
+        text = Files::Read(file, c_LargestSave);
+    } catch (const std::system_error& failure) {
+        if (failure.code() != std::errc::file_too_large) throw;
+        SetAside(file, failure.what());
+        return {};
+    }
     try {
         return ParseJsonObject(text);
     } catch (const std::runtime_error& damage) {
@@ -71,7 +76,7 @@ GameData SaveLoadManager::LoadGameData() {
     try {
         if (const auto record = ReadRecord(file)) return *record;
         // An earlier run may have ended between setting the save aside and writing its replacement.
-        isFirstRun = !Files::Exists(AsidePath(file, 1));
+        isFirstRun = !Files::Exists(FirstAsidePath(file));
     } catch (const std::runtime_error& failure) {
         m_IsUnreadSaveInPlace = true;
         RunGuarded([&] {

@@ -5,8 +5,11 @@
 #include <stb_image_write.h>
 
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include "engine/storage/Files.h"
 
 Pixel Pixel::From(Color color) {
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
@@ -29,12 +32,16 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file) {
 }
 
 void Texture::SavePng(const std::filesystem::path& file) const {
-    std::ofstream stream(file, std::ios::binary);
+    std::string encoded;
     const auto write = [](void* to, void* bytes, int count) {
-        static_cast<std::ofstream*>(to)->write(static_cast<const char*>(bytes), count);
+        static_cast<std::string*>(to)->append(static_cast<const char*>(bytes), count);
     };
-    const bool isEncoded =
-        stbi_write_png_to_func(write, &stream, m_Size.x, m_Size.y, sizeof(Pixel), m_Pixels.data(), 0);
-    stream.close();
-    if (!isEncoded || !stream) throw std::runtime_error(fmt::format("Can't write the picture {}", file.string()));
+    if (!stbi_write_png_to_func(write, &encoded, m_Size.x, m_Size.y, sizeof(Pixel), m_Pixels.data(), 0)) {
+        throw std::runtime_error(fmt::format("Can't write the picture {}", file.string()));
+    }
+    try {
+        Files::Write(file, encoded);  // Which waits for no pipe that has no reader.
+    } catch (const std::system_error& failure) {
+        throw std::runtime_error(fmt::format("Can't write the picture {}: {}", file.string(), failure.what()));
+    }
 }

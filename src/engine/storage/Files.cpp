@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <regex>
 #include <system_error>
 #include <utility>
 
@@ -45,10 +47,17 @@ public:
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
-    std::string ReadAll() {
+    /// Fails for anything but a plain file.
+    struct stat Inspect(const char* verb) {
         struct stat status {};
         if (Call(Operation::Inspect, [&] { return fstat(m_Descriptor, &status); }) < 0) Fail("inspect", m_Path);
-        if (!S_ISREG(status.st_mode)) Fail("read", m_Path, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+        if (!S_ISREG(status.st_mode)) Fail(verb, m_Path, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+        return status;
+    }
+
+    std::string ReadAll(std::uintmax_t largest) {
+        const struct stat status = Inspect("read");
+        if (static_cast<std::uintmax_t>(status.st_size) > largest) Fail("read", m_Path, EFBIG);
 
         std::string content(status.st_size, '\0');
         std::size_t size = 0;
@@ -71,8 +80,23 @@ public:
         }
     }
 
+    /// Cuts the file back to `size` bytes.
+    void Truncate(off_t size) {
+        if (Call(Operation::Truncate, [&] { return ftruncate(m_Descriptor, size); }) < 0) Fail("truncate", m_Path);
+    }
+
+    /// From here on, reads and writes wait as they do by default.
+    void Block() {
+        const int flags = fcntl(m_Descriptor, F_GETFL);
+        if (flags < 0 || fcntl(m_Descriptor, F_SETFL, flags & ~O_NONBLOCK) < 0) Fail("open", m_Path);
+    }
+
     void SyncAndClose() {
         if (Call(Operation::Sync, [&] { return fsync(m_Descriptor); }) < 0) Fail("flush", m_Path);
+        Close();
+    }
+
+    void Close() {
         if (Call(Operation::Close, [&] { return close(std::exchange(m_Descriptor, -1)); }) < 0) Fail("close", m_Path);
     }
 
@@ -81,7 +105,31 @@ private:
     int m_Descriptor;
 };
 
-path TemporaryName(path file) { return file += ".tmp"; }
+constexpr char c_TemporaryMark[] = ".tmp-";
+
+/// Of this process alone, and of this write alone: no other writer can rename or remove it under us.
+path TemporaryName(path file) {
+    static std::atomic<unsigned> s_Count{0};
+    return file += fmt::format("{}{}-{}", c_TemporaryMark, getpid(), s_Count++);
+}
+
+/// What a chain of symbolic links leads to, the file itself where it is none. A loop fails.
+path Resolved(path file) {
+    constexpr int c_MostLinks = 40;
+    for (int hop = 0; hop < c_MostLinks; ++hop) {
+        struct stat status {};
+        if (Call(Operation::Inspect, [&] { return lstat(file.c_str(), &status); }) < 0) {
+            if (errno == ENOENT) return file;
+            Fail("inspect", file);
+        }
+        if (!S_ISLNK(status.st_mode)) return file;
+        std::error_code error;
+        const path target = std::filesystem::read_symlink(file, error);
+        if (error) Fail("follow", file, error.value());
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    Fail("follow", file, ELOOP);
+}
 
 bool TryRemove(const path& file) {
     return Call(Operation::Remove, [&] { return unlink(file.c_str()); }) == 0 || errno == ENOENT;
@@ -116,12 +164,16 @@ bool Exists(const path& file) {
 }
 
 // Opening a pipe would wait for a writer without O_NONBLOCK.
-std::string Read(const path& file) { return OpenFile(file, O_RDONLY | O_NONBLOCK).ReadAll(); }
+std::string Read(const path& file, std::uintmax_t largest) {
+    return OpenFile(file, O_RDONLY | O_NONBLOCK | O_NOCTTY).ReadAll(largest);
+}
 
-void WriteDurably(const path& file, std::string_view content, const path& keepOldAs) {
+void WriteDurably(const path& given, std::string_view content, const path& keepOldAs) {
+    const path file = Resolved(given);
     const path folder = file.has_parent_path() ? file.parent_path() : ".";
     const path temporary = TemporaryName(file);
     MakeFolder(folder);
+    // A process that died with this process's number may have left one of that name.
     if (!TryRemove(temporary)) Fail("remove", temporary);
     try {
         OpenFile output(temporary, O_WRONLY | O_CREAT | O_EXCL);
@@ -136,8 +188,46 @@ void WriteDurably(const path& file, std::string_view content, const path& keepOl
     OpenFile(folder, O_RDONLY | O_DIRECTORY).SyncAndClose();
 }
 
+void Append(const path& file, std::string_view content) {
+    if (file.has_parent_path()) MakeFolder(file.parent_path());
+    // Opening a pipe would wait for a reader without O_NONBLOCK, and writing to one would wait for room.
+    OpenFile output(file, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY);
+    const off_t size = output.Inspect("write").st_size;
+    try {
+        output.WriteAll(content);
+    } catch (const std::system_error&) {
+        output.Truncate(size);
+        throw;
+    }
+}
+
+void Write(const path& file, std::string_view content) {
+    OpenFile output(file, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY);
+    output.Block();
+    output.WriteAll(content);
+    output.Close();
+}
+
 void Rename(const path& from, const path& to) {
     if (Call(Operation::Rename, [&] { return rename(from.c_str(), to.c_str()); }) < 0) Fail("rename", from);
+}
+
+void SetAside(const path& file, std::string_view reason) {
+    const auto aside = [&](int number) { return path(file) += fmt::format(".damaged-{}", number); };
+    int number = 1;
+    while (Exists(aside(number))) ++number;
+    Rename(file, aside(number));
+    Log::Warning("{} is set aside as {}: {}", file.string(), aside(number).filename().string(), reason);
+}
+
+std::vector<path> LeftTemporaries(const path& folder) {
+    static const std::regex c_Name(fmt::format(R"(.+\{}[0-9]+-[0-9]+)", c_TemporaryMark));
+    std::vector<path> left;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (std::regex_match(entry.path().filename().string(), c_Name)) left.push_back(entry.path());
+    }
+    return left;
 }
 
 void InjectFaults(FaultInjector injector) { s_Injector = std::move(injector); }

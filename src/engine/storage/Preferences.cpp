@@ -9,12 +9,20 @@
 namespace {
 
 constexpr char c_DeviceIdKey[] = "deviceId";
+/// A real file holds a few hundred bytes. One far larger is damaged, and is set aside unread.
+constexpr std::uintmax_t c_LargestFile = 1 << 20;
 
-Json ReadOrEmpty(const std::filesystem::path& file) {
+/// Sets a file that cannot be read aside, or else marks it as still in place.
+Json ReadOrEmpty(const std::filesystem::path& file, bool& isUnreadFileInPlace) {
     try {
-        if (Files::Exists(file)) return ParseJsonObject(Files::Read(file));
+        if (Files::Exists(file)) return ParseJsonObject(Files::Read(file, c_LargestFile));
     } catch (const std::runtime_error& failure) {
         Log::Warning("Starting without the preferences in {}: {}", file.string(), failure.what());
+        isUnreadFileInPlace = true;
+        RunGuarded([&] {
+            Files::SetAside(file, failure.what());
+            isUnreadFileInPlace = false;
+        });
     }
     return Json::object();
 }
@@ -22,8 +30,13 @@ Json ReadOrEmpty(const std::filesystem::path& file) {
 }  // namespace
 
 void Preferences::Save() const {
+    const Table& values = Values();
+    // What could not be read is kept: it may hold lives and the device id that a repair could bring back.
+    if (m_IsUnreadFileInPlace && Files::Exists(m_File)) Files::SetAside(m_File, "it could not be read");
+    m_IsUnreadFileInPlace = false;
+
     Json json = Json::object();
-    for (const auto& entry : Values()) std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
+    for (const auto& entry : values) std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
     Files::WriteDurably(m_File, ToText(json));
 }
 
@@ -41,7 +54,7 @@ std::string Preferences::DeviceId() {
 Preferences::Table& Preferences::Values() const {
     if (m_Values) return *m_Values;
     Table& values = m_Values.emplace();
-    const Json json = ReadOrEmpty(m_File);
+    const Json json = ReadOrEmpty(m_File, m_IsUnreadFileInPlace);
     for (const auto& [key, value] : json.items()) {
         if (const auto number = AsInt(value)) values[key] = *number;
         if (value.is_string()) values[key] = value.get<std::string>();

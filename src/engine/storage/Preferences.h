@@ -7,7 +7,8 @@
 #include <variant>
 
 /// Small values by key, kept in the data folder. The file is read at the first use; one that cannot be read counts as
-/// holding no keys. Changes stay in memory until `Save`.
+/// holding no keys, and is set aside as `preferences.json.damaged-<n>` before anything is saved in its place. Changes
+/// stay in memory until `Save`.
 class Preferences {
 public:
     explicit Preferences(const std::filesystem::path& dataFolder) : m_File(dataFolder / "preferences.json") {}
@@ -40,4 +41,6 @@ private:
 
     std::filesystem::path m_File;
     mutable std::optional<Table> m_Values;
+    /// Set while the file in its place is one that could be neither read nor set aside.
+    mutable bool m_IsUnreadFileInPlace = false;
 };

@@ -1,9 +1,10 @@
 #include "platform/services/ServiceLog.h"
 
-#include <fstream>
+#include <system_error>
 
 #include "engine/scene/World.h"
 #include "engine/scene/WorldSetup.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 
 namespace {
@@ -27,19 +28,16 @@ struct ToJson {
 
 bool TryAppend(const std::filesystem::path& folder, const std::string& line) {
     const std::filesystem::path file = folder / ServiceLog::c_FileName;
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) {
-        std::filesystem::create_directories(folder, error);
-    } else if (size >= ServiceLog::c_RotationSize) {
-        std::filesystem::rename(file, folder / ServiceLog::c_OldFileName, error);
+    try {
+        std::error_code error;
+        const std::uintmax_t size =
+            std::filesystem::is_regular_file(file, error) ? std::filesystem::file_size(file, error) : 0;
+        if (!error && size >= ServiceLog::c_RotationSize) Files::Rename(file, folder / ServiceLog::c_OldFileName);
+        Files::Append(file, line);
+        return true;
+    } catch (const std::system_error&) {
+        return false;
     }
-    if (error) return false;
-
-    std::ofstream out(file, std::ios::app | std::ios::binary);
-    out << line;
-    out.close();
-    return !out.fail();
 }
 
 }  // namespace
