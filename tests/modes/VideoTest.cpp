@@ -87,7 +87,7 @@ protected:
 };
 
 // No button of the game reaches it: the refill popup's video button has no action behind it until someone wires one.
-TEST(Video, TheLivesRefillAsksUnderItsOwnPlacementAndGivesOneLife) {
+TEST(LivesVideo, AsksUnderItsOwnPlacementAndGivesOneLife) {
     PlayedGame game;
     Kestrune::UI::LivesManager& lives = *game.GetWorld().Find<Kestrune::UI::LivesManager>();
     ASSERT_TRUE(lives.ConsumeLife());
