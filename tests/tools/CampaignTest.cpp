@@ -61,6 +61,15 @@ TEST(Campaign, BringsInOneElementAtATimeWithItsIcon) {
                                               {"element-dispenser", 23}};
     EXPECT_EQ(firstSeen, expected);
     EXPECT_EQ(announced, expected);
+
+    // Each is shown in use on its first level, whose steps are used and which the random loop never draws.
+    const int finalTutorialIndex = LevelTableFile::Read("levels/table.json").table.m_FinalTutorialLevel;
+    for (const auto& [element, number] : expected) {
+        SCOPED_TRACE(element);
+        EXPECT_FALSE(ShippedLevel(number).tutorial.empty());
+        EXPECT_TRUE(entries[number - 1].m_IsTutorialLevel);
+        EXPECT_LE(number - 1, finalTutorialIndex);
+    }
 }
 
 TEST(Campaign, HasFullVariedBoardsWithSoundSolutions) {
@@ -71,7 +80,7 @@ TEST(Campaign, HasFullVariedBoardsWithSoundSolutions) {
         SCOPED_TRACE(number);
         const LevelFile level = ShippedLevel(number);
         EXPECT_EQ(FaultOfSolution(level, level.solution), std::nullopt);
-        EXPECT_EQ(level.tutorial.empty(), number > 3);
+        EXPECT_EQ(level.tutorial.empty(), number > 3 && LessonOf(number).empty());
         EXPECT_LE(level.BoatColors().size(), 7u);
         EXPECT_THAT(level.openSlots, AllOf(Ge(4), Le(5)));
         EXPECT_EQ(level.rewardedSlots, 2);

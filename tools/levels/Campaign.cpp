@@ -28,6 +28,43 @@ constexpr double c_MostRestlessJams = 0.1;
 /// Levels that were dealt again after a look at their opening picture, and how many times. Each time draws anew.
 constexpr std::array<std::pair<int, int>, 1> c_DealtAgain{{{8, 1}}};
 
+/// The first level of each element shows it in use, with a word. The taps name boats of the board that the seed deals.
+struct Lesson {
+    int number;
+    std::vector<LevelFile::TutorialStep> steps;
+};
+
+const std::vector<Lesson>& Lessons() {
+    static const std::vector<Lesson> lessons{
+        {7, {{"g", "A tarpaulin hides a boat. Sail its neighbour away to uncover it!", 1.2f}}},
+        {11, {{"b", "Rocks never move. Sail your boats around them!", 1.2f}}},
+        {13,
+         {{"f", "Let's reach a white boat. First, this one", 1.2f},
+          {"h", "Now make way for it", 0.6f},
+          {"k", "White boats drop their passengers off and sail away!", 0.6f}}},
+        {17, {{"i", "Sail over the buoy to break the crates of its colour!", 1.2f}}},
+        {23,
+         {{"h", "A boathouse sends out a boat when its door is clear. Let's clear it!", 1.2f},
+          {"k", "Keep going", 0.6f},
+          {"g", "Now this one moves aside", 0.6f},
+          {"b", "Almost there", 0.6f},
+          {"a", "One more", 0.6f},
+          {"d", "Sail this one away, and out comes the next boat!", 0.6f}}},
+    };
+    return lessons;
+}
+
+}  // namespace
+
+std::vector<LevelFile::TutorialStep> LessonOf(int number) {
+    const auto lesson = std::ranges::find(Lessons(), number, &Lesson::number);
+    return lesson == Lessons().end() ? std::vector<LevelFile::TutorialStep>{} : lesson->steps;
+}
+
+int LastTaughtLevel() { return Lessons().back().number; }
+
+namespace {
+
 int TimesDealtAgain(int number) {
     const auto again = std::ranges::find(c_DealtAgain, number, &std::pair<int, int>::first);
     return again == c_DealtAgain.end() ? 0 : again->second;
@@ -53,6 +90,7 @@ std::optional<GradedLevel> TryBoard(int number, const Recipe& recipe, Random& ra
         if (!recipe.carefulWins.Holds(CarefulWinShare(*level, c_TrialGames, random))) continue;
         const Grade grade = Grade::Of(*level);
         if (!IsOnTarget(grade, recipe)) continue;
+        level->tutorial = LessonOf(number);
         level->solution = Solve(*level, c_MostSolverStates).taps;
         if (level->solution.empty()) continue;
         level->Validate(FileNameOf(number));

@@ -16,6 +16,11 @@ struct GradedLevel {
     Grade grade;
 };
 
+/// The steps that show a level's new element, if it brings one in after the tutorials.
+std::vector<LevelFile::TutorialStep> LessonOf(int number);
+/// The number of the last level that teaches something.
+int LastTaughtLevel();
+
 /// "007.json".
 std::string FileNameOf(int number);
 

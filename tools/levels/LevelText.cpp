@@ -70,7 +70,7 @@ std::string StepText(const LevelFile::TutorialStep& step) {
 std::string ChapterText(int number) {
     const Recipe recipe = RecipeOf(number);
     std::string extras;
-    if (recipe.kind == LevelKind::Tutorial) extras += R"(, "tutorial": true)";
+    if (recipe.kind == LevelKind::Tutorial || !LessonOf(number).empty()) extras += R"(, "tutorial": true)";
     if (recipe.kind == LevelKind::Hard) extras += R"(, "hard": true)";
     if (recipe.kind == LevelKind::Boss) extras += R"(, "boss": true)";
     if (!recipe.icon.empty()) extras += R"(, "icon": )" + Text(recipe.icon);
@@ -101,5 +101,5 @@ std::string TableText() {
     std::vector<int> numbers;
     for (int number = 1; number <= c_CampaignLength; ++number) numbers.push_back(number);
     return fmt::format("{{\"loopStart\": {}, \"finalTutorialLevel\": {},\n \"chapters\": {}}}\n", c_LoopStart,
-                       c_TutorialLength - 1, List(numbers, c_OneToALine, ChapterText));
+                       LastTaughtLevel() - 1, List(numbers, c_OneToALine, ChapterText));
 }

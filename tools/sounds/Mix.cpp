@@ -1,5 +1,7 @@
 #include "sounds/Mix.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace Synthesiser {
@@ -9,9 +11,16 @@ namespace {
 constexpr double c_LowestHertz = 40;
 constexpr float c_Inaudible = 0.002f;  ///< As a share of the peak.
 
+/// Whatever sounds past the end plays again from the start, so the end flows into the start. The loop is then turned to
+/// begin at the quietest sample shortly before the top, so that its first time round starts without a click as well.
 Signal Wrapped(const Signal& signal, double seconds) {
     Signal loop(SampleCount(seconds));
     for (std::size_t i = 0; i < signal.size(); ++i) loop[i % loop.size()] += signal[i];
+    constexpr double c_MostLead = 0.02;
+    const auto lead = std::min(loop.size(), SampleCount(c_MostLead));
+    const auto quietest = std::ranges::min_element(loop.end() - static_cast<std::ptrdiff_t>(lead), loop.end(), {},
+                                                   [](float sample) { return std::abs(sample); });
+    std::rotate(loop.begin(), quietest, loop.end());
     return loop;
 }
 

@@ -15,6 +15,7 @@ public:
     float m_FontSize = 48;
     Vec2 m_Alignment = Anchor::c_Center;
     bool m_Wraps = false;
+    bool m_BalancesLines = false;  ///< Of a wrapped text: see `TextFormat::balances`.
     Overflow m_Overflow = Overflow::Overflow;
 
     float m_OutlineWidth = 0;  ///< Outside the glyphs, as a share of the font size: 0.2 at the most.
@@ -52,7 +53,7 @@ private:
     friend class Interface;
     friend class Rect;
 
-    TextFormat Format() const { return {m_FontSize, m_Alignment, m_Wraps}; }
+    TextFormat Format() const { return {m_FontSize, m_Alignment, m_Wraps, m_BalancesLines}; }
     void MarkChanged();
     bool Fits(const TextLayout& layout) const;
 

@@ -90,16 +90,34 @@ float LineWidth(std::span<const Character> line, float fontSize) {
     return width;
 }
 
+std::vector<std::span<Character>> SplitLines(std::span<Character> characters, const TextFormat& format, float room) {
+    std::vector<std::span<Character>> lines;
+    for (std::span<Character> rest = characters; !rest.empty(); rest = rest.subspan(lines.back().size())) {
+        lines.push_back(rest.first(LineLength(rest, format, room)));
+    }
+    return lines;
+}
+
+/// The narrowest room, to a hundredth of an em, that sets the text in as many lines as `room` does.
+float BalancedRoom(std::span<Character> characters, const TextFormat& format, float room) {
+    const std::size_t count = SplitLines(characters, format, room).size();
+    float least = 0, most = room;
+    while (most - least > format.fontSize / 100) {
+        const float middle = (least + most) / 2;
+        (SplitLines(characters, format, middle).size() > count ? least : most) = middle;
+    }
+    return most;
+}
+
 }  // namespace
 
 TextLayout LayOutText(std::string_view text, const TextFormat& format, const Bounds& box) {
     const float em = format.fontSize;
     TextLayout layout{.characters = Parse(text), .fontSize = em};
 
-    std::vector<std::span<Character>> lines;
-    for (std::span<Character> rest = layout.characters; !rest.empty(); rest = rest.subspan(lines.back().size())) {
-        lines.push_back(rest.first(LineLength(rest, format, box.Size().x)));
-    }
+    float room = box.Size().x;
+    if (format.wraps && format.balances) room = BalancedRoom(layout.characters, format, room);
+    const std::vector<std::span<Character>> lines = SplitLines(layout.characters, format, room);
     if (lines.empty()) return layout;
 
     const float lineHeight = Font::c_LineHeight * em;

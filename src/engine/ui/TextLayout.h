@@ -32,6 +32,8 @@ struct TextFormat {
     float fontSize = 48;
     Vec2 alignment = Anchor::c_Center;
     bool wraps = false;
+    /// A wrapped text keeps its number of lines but makes them as even as it can, so that no word is left alone.
+    bool balances = false;
 };
 
 /// Sets UTF-8 text in `box`. "<color=#RRGGBB>" and "</color>" enclose a coloured span; any other tag is plain text.

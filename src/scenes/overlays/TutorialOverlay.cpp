@@ -15,11 +15,12 @@ namespace {
 
 constexpr int c_SortingOrder = 150;
 constexpr Vec2 c_Fingertip{0.4f, 0.94f};  ///< In the hand's icon.
-constexpr float c_HandTilt = 22;
+constexpr float c_HandTilt = 34;
+constexpr float c_HandSize = 150;
 
 /// Its origin is the fingertip, and it leans away to the right so as not to hide what it points at.
 SceneObject& AddHand(SceneObject& parent) {
-    Image& hand = AddIcon(parent, "hand", At({0, 0}, {200, 200}));
+    Image& hand = AddIcon(parent, "hand", At({0, 0}, {c_HandSize, c_HandSize}));
     hand.GetRect().SetPivot(c_Fingertip);
     hand.Object().SetLocalRotation(Euler(0, 0, c_HandTilt));
     return hand.Object();
@@ -32,9 +33,11 @@ SceneObject& AddCircle(SceneObject& parent) {
     return ring.Object();
 }
 
-/// Below the board, over the power-up bar, whose buttons can't be pressed through it.
+/// Below the board, over the power-up bar, whose buttons can't be pressed through it. Its lines are kept even, so that
+/// no word is left on a line of its own.
 Label& AddMessage(SceneObject& parent) {
-    Label& text = AddBodyText(parent, "Message", FromBottom(220, {860, 150}), "", 52);
+    Label& text = AddBodyText(parent, "Message", FromBottom(190, {900, 120}), "", 46);
+    text.m_BalancesLines = true;
 
     // The card is a child, to come and go with the text, and needs a lower order to lie behind it.
     SceneObject& card = AddBox(text.Object(), "Card", Fill({-44, -29}));

@@ -35,7 +35,7 @@ void AddFailPopup(SceneObject& root, UIManager& manager) {
         AddPopup<FailPanel>(root, "Fail", {.title = "Stuck!", .tone = c_Danger, .sortingOrder = Order::c_PopUps});
     SceneObject& contents = AddContents(popup);
     popup.panel.m_FailReasonPanelDatas = {
-        AddReason(contents, FailReason::out_of_slots, "lifebuoy", "Every dock is taken."),
+        AddReason(contents, FailReason::out_of_slots, "lifebuoy", "Every berth is taken."),
         AddReason(contents, FailReason::out_of_time, "clock", "Time has run out."),
     };
     AddReviveOffer(contents, popup.panel);

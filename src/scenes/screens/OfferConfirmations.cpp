@@ -23,8 +23,8 @@ ConfirmationPanel& AddConfirmation(SceneObject& root, std::string name, std::str
 }  // namespace
 
 void AddOfferConfirmations(SceneObject& root, UIManager& manager) {
-    manager.m_SlotUnlockPanel = AddConfirmation(root, "SlotOffer", "Extra dock", "slot",
-                                                "Watch a short video to open this dock for the level.");
+    manager.m_SlotUnlockPanel = AddConfirmation(root, "SlotOffer", "Extra berth", "slot",
+                                                "Watch a short video to open this berth for the level.");
     manager.m_ExtraPassengersPanel = AddConfirmation(root, "PassengersOffer", "More passengers", "passengers",
                                                      "Watch a short video to bring in a boatful of passengers.");
 }

@@ -62,7 +62,7 @@ std::vector<PowerUpDesign> Designs() {
          .flyingIcon = Effects::FlyingMagnet(),
          .title = "Magnet",
          .effect = "Pulls matching passengers onto the boats at the quay.",
-         .firstUseHint = "Dock a boat, then tap the magnet!",
+         .firstUseHint = "Fill a berth, then tap the magnet!",
          .armedHint = ""},
     };
 }

@@ -62,7 +62,7 @@ void AddTips(SceneObject& screen, Box box) {
         const char* icon;
         const char* text;
     };
-    constexpr Tip c_Tips[] = {{"passengers", "Watch the queues: a full boat frees its slot"},
+    constexpr Tip c_Tips[] = {{"passengers", "Watch the queues: a full boat frees its berth"},
                               {"helicopter", "The helicopter lifts any boat out of a jam"},
                               {"magnet", "The magnet pulls passengers to their boat"}};
 

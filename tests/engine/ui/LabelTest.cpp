@@ -43,6 +43,21 @@ TEST(TextLayoutTest, ReadsTagsAndUtf8AndBreaksLines) {
     EXPECT_EQ(Utf16Length("a∞\U0001F600"), 4);
 }
 
+TEST(TextLayoutTest, BalancedLinesKeepTheirCountAndLeaveNoWordAlone) {
+    const float room = LayOutText("aaaa bbbb cccc", {}, {}).size.x;
+    const std::pair<std::string, std::u32string> cases[] = {
+        {"aaaa bbbb cccc dd", U"aaaabbbb|ccccdd"},
+        {"aaaa bbbb cccc", U"aaaabbbbcccc"},
+        {"aaaa bbbb cccc aaaa", U"aaaabbbb|ccccaaaa"},
+        {"unbreakablewordthatsticksout a", U"unbreakablewordthatsticksout|a"},
+    };
+    for (const auto& [text, shown] : cases) {
+        const TextLayout balanced = LayOutText(text, {.wraps = true, .balances = true}, {{0, 0}, {room, 0}});
+        EXPECT_EQ(Shown(balanced), shown) << text;
+        EXPECT_EQ(balanced.lines.size(), LayOutText(text, {.wraps = true}, {{0, 0}, {room, 0}}).lines.size()) << text;
+    }
+}
+
 TEST(LabelTest, IsRebuiltOnceAtTheEndOfAFrameInWhichItChangedWhileShown) {
     TestWorld world;
     Label& label = Canvas::AddOverlay(world.Create("Canvas")).Object().AddChild("Text").Add<Label>();
