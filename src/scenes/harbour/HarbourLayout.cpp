@@ -1,7 +1,6 @@
 #include "scenes/harbour/HarbourLayout.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -9,7 +8,7 @@
 
 namespace {
 
-constexpr float c_Pitch = 60;
+constexpr float c_Pitch = 56;
 
 // On the ground, in cells.
 constexpr float c_LaneOffset = 1;  // From the board's edge to the middle of the lane.
@@ -22,18 +21,18 @@ constexpr float c_MatSetback = 0.34f;
 constexpr float c_MatSpacing = 0.08f;
 constexpr float c_WidestMatSpacing = 0.5f;
 constexpr float c_PromenadeMargin = 0.2f;
-constexpr float c_NarrowestView = 8.6f;
+constexpr float c_NarrowestView = 8.2f;
 
 // On the screen, in the interface's reference units.
 constexpr Vec2 c_ReferenceSize{1080, 1920};
 constexpr Int2 c_TallestScreen{1080, 2520};
-constexpr Int2 c_WidestFilledScreen{1440, 1920};
-constexpr float c_TopBar = 140;
+constexpr float c_TopBar = 130;
 constexpr float c_BottomBars = 330;
 constexpr float c_OfferUnit = 70;          // The size of one unit of an offer's model.
 constexpr Vec2 c_OfferInset{140, 231};     // From a bottom corner.
 constexpr float c_WidestOfferSpan = 1440;  // On a wider screen the corners stay near the board.
 constexpr float c_HelicopterRoom = 10;     // From the offers to below the screen, in their units.
+constexpr float c_SpareRoomAbove = 0.4f;   // The town's share of the height that the harbour doesn't need.
 
 /// What a camera sees of the water from a height of 1. All of it grows in step with the height.
 class Lens {
@@ -117,34 +116,24 @@ void ShapeQueues(HarbourLayout& layout, int spotsInRow) {
     layout.promenadeDepth = c_MatSetback + MatSize(layout.queueSpots).y + c_PromenadeMargin;
 }
 
-/// Wide mats take width and narrow ones height: this picks the shape that keeps the camera closest to the best that
-/// each screen allows, from the tallest to the widest that the harbour fills.
-void PlaceQueues(HarbourLayout& layout) {
-    const std::array<Lens, 3> lenses{Lens(c_TallestScreen), Lens(c_ReferenceSize), Lens(c_WidestFilledScreen)};
-    constexpr std::array c_Rows{8, 7, 6, 5, 4};
-    std::array<std::array<float, c_Rows.size()>, lenses.size()> heights{};
-    for (std::size_t row = 0; row < c_Rows.size(); ++row) {
-        ShapeQueues(layout, c_Rows[row]);
-        for (std::size_t lens = 0; lens < lenses.size(); ++lens)
-            heights[lens][row] = CameraHeight(layout, lenses[lens]);
-    }
+/// Wide mats take width and narrow ones height: this picks the shape that lets the camera come closest on the screen
+/// that the level opens on.
+void PlaceQueues(HarbourLayout& layout, const Lens& lens) {
     int bestRow = 0;
-    float bestCost = std::numeric_limits<float>::max();
-    for (std::size_t row = 0; row < c_Rows.size(); ++row) {
-        float cost = 0;
-        for (const auto& onScreen : heights) cost = std::max(cost, onScreen[row] / std::ranges::min(onScreen));
-        if (cost >= bestCost) continue;
-        bestCost = cost;
-        bestRow = c_Rows[row];
+    float height = std::numeric_limits<float>::max();
+    for (const int spotsInRow : {8, 7, 6, 5, 4}) {
+        ShapeQueues(layout, spotsInRow);
+        if (CameraHeight(layout, lens) >= height) continue;
+        height = CameraHeight(layout, lens);
+        bestRow = spotsInRow;
     }
     ShapeQueues(layout, bestRow);
 
-    // The mats spread over the width that every screen shows.
+    // The mats spread over the width that the screen shows at their depth.
     const float count = layout.queues.size();
-    float width = std::numeric_limits<float>::max();
-    for (const Lens& lens : lenses) width = std::min(width, 2 * CameraHeight(layout, lens) * lens.QuayHalfWidth());
     const float mat = MatSize(layout.queueSpots).x;
-    const float pitch = std::clamp(width / std::max(count, 1.f), mat + c_MatSpacing, mat + c_WidestMatSpacing);
+    const float pitch = std::clamp(2 * height * lens.QuayHalfWidth() / std::max(count, 1.f), mat + c_MatSpacing,
+                                   mat + c_WidestMatSpacing);
     const Vec3 firstSpot(-(bestRow - 1) * Models::c_QueueGap.x / 2, Models::c_QuayHeight,
                          c_MatSetback + Models::c_MatMargin + Models::c_QueueGap.y / 2);
     for (int i = 0; i < count; ++i)
@@ -153,7 +142,8 @@ void PlaceQueues(HarbourLayout& layout) {
 
 }  // namespace
 
-HarbourLayout::HarbourLayout(Int2 size, int slotCount, int queueCount) : boardSize(size), queues(queueCount) {
+HarbourLayout::HarbourLayout(Int2 size, int slotCount, int queueCount, Int2 screenSize)
+    : boardSize(size), queues(queueCount) {
     const Vec2 low(-0.5f);
     const Vec2 high = Vec2(size) - 0.5f;
     quay = {(low.x + high.x) / 2, 0, high.y + c_ChannelWidth + Models::c_BerthLength};
@@ -166,7 +156,7 @@ HarbourLayout::HarbourLayout(Int2 size, int slotCount, int queueCount) : boardSi
     for (int i = 0; i < slotCount; ++i) {
         slots.push_back(quay + Vec3((i - (slotCount - 1) / 2.f) * Models::c_BerthWidth, 0, -Models::c_BerthLength / 2));
     }
-    PlaceQueues(*this);
+    PlaceQueues(*this, Lens(screenSize.x > 0 && screenSize.y > 0 ? Vec2(screenSize) : c_ReferenceSize));
 
     const HarbourView tallest(*this, c_TallestScreen);
     helicopterOrigin = {quay.x, 3, tallest.fisher.z - c_HelicopterRoom * tallest.offerScale};
@@ -174,10 +164,21 @@ HarbourLayout::HarbourLayout(Int2 size, int slotCount, int queueCount) : boardSi
 
 HarbourView::HarbourView(const HarbourLayout& layout, Int2 screenSize) : cameraRotation(Euler(c_Pitch, 0, 0)) {
     const Lens lens(glm::max(screenSize, 1));
-    const float height = CameraHeight(layout, lens);
-    // The far edge stays at the top of the room: the harbour is widest on the screen there, and a narrow screen
-    // that has height to spare shows it below the board.
-    const Vec3 foot(layout.quay.x, 0, FarEdge(layout) - height * lens.FarCorner().z);
+    float height = CameraHeight(layout, lens);
+    // The lowest camera has the far edge at the top of the room, where the harbour is widest on the screen. A screen
+    // with height to spare then has it all below the board: the camera rises along its own up, which moves everything
+    // down the screen without changing its width, until the town gets its share of it.
+    Vec3 foot(layout.quay.x, 0, FarEdge(layout) - height * lens.FarCorner().z);
+    const Vec3 up = cameraRotation * c_Up;
+    const Vec3 near = Vec3(0, 0, NearEdge() - foot.z) / height;
+    const Vec3 far = Vec3(0, 0, FarEdge(layout) - foot.z) / height;
+    const float spare = lens.ScreenAt(near).y - c_BottomBars;
+    const float nearStep = lens.ScreenAt(near).y - lens.ScreenAt(near - up).y;
+    const float farStep = lens.ScreenAt(far).y - lens.ScreenAt(far - up).y;
+    const float share = c_SpareRoomAbove / (1 - c_SpareRoomAbove);
+    const float rise = std::max(spare, 0.f) * share / (farStep + share * nearStep) * height;
+    foot += Vec3(up.x, 0, up.z) * rise;
+    height += up.y * rise;
     cameraPosition = foot + c_Up * height;
 
     const float offerX = std::min(lens.Size().x, c_WidestOfferSpan) / 2 - c_OfferInset.x;
