@@ -88,7 +88,7 @@ void Hull::Build(MeshBuilder& mesh, int rows) const {
     // A dark ring on every seat, so that an empty one shows at a glance; a passenger covers it.
     for (int seat = 0; seat < 2 * rows; ++seat) {
         const Frame ring(mesh, SeatPosition(seat, rows) + c_Up * 0.002f);
-        mesh.Lathe(c_Zero, {{0.135f, 0, c_SeatRing}, {0.1f, 0, c_SeatRing}, {0.07f, 0, c_Bench}, {0, 0, c_Bench}}, 10);
+        mesh.Lathe(c_Zero, {{0.135f, 0, c_SeatRing}, {0.095f, 0, c_SeatRing}}, 8);
     }
 }
 
