@@ -39,7 +39,8 @@ public:
     }
 };
 
-/// While the boat picker is armed, all goes dark but the boats that it can pick.
+/// While the boat picker is armed, all goes dark but the boats that it can pick. Only the shade fades: the boats' own
+/// picture lies over the same boats, so they keep their brightness all along.
 OverlayCameraController& AddPickerView(SceneObject& root, Camera& mainCamera) {
     Camera& camera = Effects::AddLayerCamera(mainCamera.Object(), Layers::c_Board);
     camera.m_LensSource = mainCamera;
@@ -47,12 +48,13 @@ OverlayCameraController& AddPickerView(SceneObject& root, Camera& mainCamera) {
 
     SceneObject& view = Skin::AddScreen(root, "Picker view", c_PickerViewOrder);
     view.SetActive(false);
-    Skin::AddBox(view, "Shade", Skin::Fill()).Add<Image>().m_Color = c_PickerShade;
+    SceneObject& shade = Skin::AddBox(view, "Shade", Skin::Fill());
+    shade.Add<Image>().m_Color = c_PickerShade;
     Skin::AddBox(view, "Boats", Skin::Fill()).Add<RawImage>().m_Target = camera.m_Target;
     view.Add<ViewSwitch>().m_Camera = camera;
 
     auto& controller = view.Add<OverlayCameraController>();
-    controller.m_OverlayGroup = view.Add<CanvasGroup>();
+    controller.m_OverlayGroup = shade.Add<CanvasGroup>();
     controller.m_Duration = c_PickerFadeTime;
     return controller;
 }

@@ -39,7 +39,7 @@ TEST(HarbourLayout, EveryLevelFillsTheRoomBetweenTheBarsOnEveryScreen) {
             for (const auto& [slots, queues] : {std::pair(1, 1), {8, 2}, {4, 10}, {7, 7}}) {
                 SCOPED_TRACE(fmt::format("{}x{}, {} slots, {} queues on {}x{}", board.x, board.y, slots, queues,
                                          screen.x, screen.y));
-                const HarbourLayout layout(board, slots, queues);
+                const HarbourLayout layout(board, slots, queues, screen);
                 const HarbourView view(layout, screen);
                 camera.Object().SetPosition(view.cameraPosition);
                 camera.Object().SetRotation(view.cameraRotation);

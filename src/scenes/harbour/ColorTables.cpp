@@ -20,7 +20,11 @@ ColorSettingSO MakeBoatColors() {
     ColorSettingSO table;
     const Template passenger = PassengerTemplate();
     for (const auto& [itemColor, color] : c_Looks) {
-        const Models::Paint paint = Models::PaintOf(color);
+        Models::Paint paint = Models::PaintOf(color);
+        // A colourless hull is matt with a dark rim, so that it doesn't pass for a pale coloured one on the sea.
+        if (itemColor == ItemColor::colorless) {
+            paint.primary = MakeMaterial({.color = color, .gloss = 0.1f, .isOutlined = true, .hasDarkRim = true});
+        }
         table.m_ColorSettings.push_back({itemColor, paint.primary, paint.secondary, paint.textured, color, passenger});
     }
     // The three pairs that come closest for a red-blind eye.

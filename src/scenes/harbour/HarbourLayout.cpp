@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float c_Pitch = 60;
+constexpr float c_Pitch = 56;
 
 // On the ground, in cells.
 constexpr float c_LaneOffset = 1;  // From the board's edge to the middle of the lane.
@@ -21,18 +21,18 @@ constexpr float c_MatSetback = 0.34f;
 constexpr float c_MatSpacing = 0.08f;
 constexpr float c_WidestMatSpacing = 0.5f;
 constexpr float c_PromenadeMargin = 0.2f;
-constexpr float c_NarrowestView = 8.6f;
+constexpr float c_NarrowestView = 8.2f;
 
 // On the screen, in the interface's reference units.
 constexpr Vec2 c_ReferenceSize{1080, 1920};
 constexpr Int2 c_TallestScreen{1080, 2520};
-constexpr float c_TopBar = 140;
+constexpr float c_TopBar = 130;
 constexpr float c_BottomBars = 330;
 constexpr float c_OfferUnit = 70;          // The size of one unit of an offer's model.
 constexpr Vec2 c_OfferInset{140, 231};     // From a bottom corner.
 constexpr float c_WidestOfferSpan = 1440;  // On a wider screen the corners stay near the board.
 constexpr float c_HelicopterRoom = 10;     // From the offers to below the screen, in their units.
-constexpr float c_SpareRoomAbove = 0.55f;  // The town's share of the height that the harbour doesn't need.
+constexpr float c_SpareRoomAbove = 0.4f;   // The town's share of the height that the harbour doesn't need.
 
 /// What a camera sees of the water from a height of 1. All of it grows in step with the height.
 class Lens {
@@ -50,7 +50,13 @@ public:
         return ray / -ray.y + c_Up;
     }
     Vec3 FarCorner() const { return WaterAt(m_Size.x / 2, m_Size.y - c_TopBar); }
-    Vec3 NearCorner() const { return WaterAt(m_Size.x / 2, c_BottomBars); }
+
+    /// Where a point of the water lies on the screen, in the units of `WaterAt`, seen from a height of 1 above
+    /// the origin.
+    Vec2 ScreenAt(Vec3 point) const {
+        const Vec3 ray = glm::inverse(Euler(c_Pitch, 0, 0)) * (point - c_Up);
+        return {ray.x / ray.z / m_Slope, ray.y / ray.z / m_Slope + m_Size.y / 2};
+    }
 
     /// The view widens towards the top, and the queues always lie above its middle.
     float QuayHalfWidth() const { return WaterAt(m_Size.x / 2, m_Size.y * 0.55f).x; }
@@ -65,18 +71,44 @@ Vec2 MatSize(Int2 spots) { return Vec2(spots) * Models::c_QueueGap + 2 * Models:
 float NearEdge() { return -0.5f - c_BottomMargin; }
 float FarEdge(const HarbourLayout& layout) { return layout.quay.z + layout.promenadeDepth + Models::c_QuayHeight / 2; }
 
-float WidthNeeded(const HarbourLayout& layout) {
-    const float board = layout.boardSize.x + 2 * c_SideMargin;
-    const float berths = (layout.slots.size() + 0.3f) * Models::c_BerthWidth;
-    return std::max({board, berths, c_NarrowestView});
-}
+/// A point on the water that must be on the screen, and how far out to each side the width there reaches.
+struct Edge {
+    float z;
+    float halfWidth;
+};
 
-float CameraHeight(const HarbourLayout& layout, const Lens& lens) {
+/// The nearest reach of each part: the widest on the screen for its width.
+std::vector<Edge> Edges(const HarbourLayout& layout) {
+    const float board = layout.boardSize.x / 2.f + c_SideMargin;
+    const float berths = (layout.slots.size() + 0.3f) * Models::c_BerthWidth / 2;
     const float mat = MatSize(layout.queueSpots).x + c_MatSpacing;
     const float spread = layout.queues.empty() ? 0 : layout.queues.back().x - layout.queues.front().x;
-    const float mats = std::max(layout.queues.size() * mat, spread + mat);
-    return std::max({(FarEdge(layout) - NearEdge()) / (lens.FarCorner().z - lens.NearCorner().z),
-                     WidthNeeded(layout) / 2 / lens.NearCorner().x, mats / 2 / lens.QuayHalfWidth()});
+    const float mats = std::max(layout.queues.size() * mat, spread + mat) / 2;
+    return {{NearEdge(), std::max(board, c_NarrowestView / 2)},
+            {layout.quay.z - Models::c_BerthLength, berths},
+            {layout.quay.z + c_MatSetback, mats}};
+}
+
+/// Whether the harbour fits the room when the camera at this height keeps its far edge at the top of the room.
+bool Fits(const HarbourLayout& layout, const Lens& lens, float height) {
+    const float foot = FarEdge(layout) - height * lens.FarCorner().z;
+    if (lens.ScreenAt(Vec3(0, 0, NearEdge() - foot) / height).y < c_BottomBars) return false;
+    for (const Edge& edge : Edges(layout)) {
+        const Vec2 point = lens.ScreenAt(Vec3(edge.halfWidth, 0, edge.z - foot) / height);
+        if (point.x > lens.Size().x / 2) return false;
+    }
+    return true;
+}
+
+/// The lowest camera from which all of the harbour fits between the bars.
+float CameraHeight(const HarbourLayout& layout, const Lens& lens) {
+    float low = 1;
+    float high = 1000;
+    for (int step = 0; step < 40; ++step) {
+        const float middle = (low + high) / 2;
+        (Fits(layout, lens, middle) ? high : low) = middle;
+    }
+    return high;
 }
 
 void ShapeQueues(HarbourLayout& layout, int spotsInRow) {
@@ -84,9 +116,9 @@ void ShapeQueues(HarbourLayout& layout, int spotsInRow) {
     layout.promenadeDepth = c_MatSetback + MatSize(layout.queueSpots).y + c_PromenadeMargin;
 }
 
-/// Wide mats take width and narrow ones height: this picks the shape that lets the camera come closest.
-void PlaceQueues(HarbourLayout& layout) {
-    const Lens lens(c_ReferenceSize);
+/// Wide mats take width and narrow ones height: this picks the shape that lets the camera come closest on the screen
+/// that the level opens on.
+void PlaceQueues(HarbourLayout& layout, const Lens& lens) {
     int bestRow = 0;
     float height = std::numeric_limits<float>::max();
     for (const int spotsInRow : {8, 7, 6, 5, 4}) {
@@ -97,9 +129,11 @@ void PlaceQueues(HarbourLayout& layout) {
     }
     ShapeQueues(layout, bestRow);
 
+    // The mats spread over the width that the screen shows at their depth.
     const float count = layout.queues.size();
-    const float pitch = std::min(2 * height * lens.QuayHalfWidth() / std::max(count, 1.f),
-                                 MatSize(layout.queueSpots).x + c_WidestMatSpacing);
+    const float mat = MatSize(layout.queueSpots).x;
+    const float pitch = std::clamp(2 * height * lens.QuayHalfWidth() / std::max(count, 1.f), mat + c_MatSpacing,
+                                   mat + c_WidestMatSpacing);
     const Vec3 firstSpot(-(bestRow - 1) * Models::c_QueueGap.x / 2, Models::c_QuayHeight,
                          c_MatSetback + Models::c_MatMargin + Models::c_QueueGap.y / 2);
     for (int i = 0; i < count; ++i)
@@ -108,7 +142,8 @@ void PlaceQueues(HarbourLayout& layout) {
 
 }  // namespace
 
-HarbourLayout::HarbourLayout(Int2 size, int slotCount, int queueCount) : boardSize(size), queues(queueCount) {
+HarbourLayout::HarbourLayout(Int2 size, int slotCount, int queueCount, Int2 screenSize)
+    : boardSize(size), queues(queueCount) {
     const Vec2 low(-0.5f);
     const Vec2 high = Vec2(size) - 0.5f;
     quay = {(low.x + high.x) / 2, 0, high.y + c_ChannelWidth + Models::c_BerthLength};
@@ -121,7 +156,7 @@ HarbourLayout::HarbourLayout(Int2 size, int slotCount, int queueCount) : boardSi
     for (int i = 0; i < slotCount; ++i) {
         slots.push_back(quay + Vec3((i - (slotCount - 1) / 2.f) * Models::c_BerthWidth, 0, -Models::c_BerthLength / 2));
     }
-    PlaceQueues(*this);
+    PlaceQueues(*this, Lens(screenSize.x > 0 && screenSize.y > 0 ? Vec2(screenSize) : c_ReferenceSize));
 
     const HarbourView tallest(*this, c_TallestScreen);
     helicopterOrigin = {quay.x, 3, tallest.fisher.z - c_HelicopterRoom * tallest.offerScale};
@@ -129,9 +164,21 @@ HarbourLayout::HarbourLayout(Int2 size, int slotCount, int queueCount) : boardSi
 
 HarbourView::HarbourView(const HarbourLayout& layout, Int2 screenSize) : cameraRotation(Euler(c_Pitch, 0, 0)) {
     const Lens lens(glm::max(screenSize, 1));
-    const float height = CameraHeight(layout, lens);
-    const float spareRoom = height * (lens.FarCorner().z - lens.NearCorner().z) - (FarEdge(layout) - NearEdge());
-    const Vec3 foot(layout.quay.x, 0, FarEdge(layout) + spareRoom * c_SpareRoomAbove - height * lens.FarCorner().z);
+    float height = CameraHeight(layout, lens);
+    // The lowest camera has the far edge at the top of the room, where the harbour is widest on the screen. A screen
+    // with height to spare then has it all below the board: the camera rises along its own up, which moves everything
+    // down the screen without changing its width, until the town gets its share of it.
+    Vec3 foot(layout.quay.x, 0, FarEdge(layout) - height * lens.FarCorner().z);
+    const Vec3 up = cameraRotation * c_Up;
+    const Vec3 near = Vec3(0, 0, NearEdge() - foot.z) / height;
+    const Vec3 far = Vec3(0, 0, FarEdge(layout) - foot.z) / height;
+    const float spare = lens.ScreenAt(near).y - c_BottomBars;
+    const float nearStep = lens.ScreenAt(near).y - lens.ScreenAt(near - up).y;
+    const float farStep = lens.ScreenAt(far).y - lens.ScreenAt(far - up).y;
+    const float share = c_SpareRoomAbove / (1 - c_SpareRoomAbove);
+    const float rise = std::max(spare, 0.f) * share / (farStep + share * nearStep) * height;
+    foot += Vec3(up.x, 0, up.z) * rise;
+    height += up.y * rise;
     cameraPosition = foot + c_Up * height;
 
     const float offerX = std::min(lens.Size().x, c_WidestOfferSpan) / 2 - c_OfferInset.x;

@@ -10,7 +10,8 @@ struct HarbourLayout {
     static constexpr int c_OffBoardCells = 2;
     static constexpr int c_QueueCapacity = 40;
 
-    HarbourLayout(Int2 boardSize, int slotCount, int queueCount);
+    /// The mats take the shape that suits the screen the level opens on; any other screen still sees all of it.
+    HarbourLayout(Int2 boardSize, int slotCount, int queueCount, Int2 screenSize = {1080, 1920});
 
     Int2 boardSize;
     Vec3 quay;             ///< The middle of the quay wall, at the waterline.

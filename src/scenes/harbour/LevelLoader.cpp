@@ -4,6 +4,7 @@
 #include "core/level/HardLevelModule.h"
 #include "core/level/LevelObject.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "puzzle/board/GridManager.h"
 #include "puzzle/quay/SlotsManager.h"
 #include "scenes/harbour/BoardTemplates.h"
@@ -71,7 +72,7 @@ void AddTutorial(LevelObject& levelObject, const LevelFile& level, const Transfo
 
 void BuildLevel(SceneObject& root, const LevelFile& level) {
     const HarbourLayout layout(level.size, level.openSlots + level.rewardedSlots,
-                               static_cast<int>(level.BoatColors().size()));
+                               static_cast<int>(level.BoatColors().size()), root.GetWorld().ScreenSize());
     const HarbourScenery scenery = AddHarbourScenery(root, layout);
     auto& dusk = root.Add<HardLevelModule>();
     dusk.m_ObjectsToDisable = {scenery.day};

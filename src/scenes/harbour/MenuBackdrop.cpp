@@ -2,6 +2,8 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/OutlineEffect.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/RenderTarget.h"
+#include "engine/ui/RawImage.h"
 #include "scenes/harbour/HarbourLayout.h"
 #include "scenes/harbour/HarbourScenery.h"
 #include "scenes/models/Boats.h"
@@ -9,11 +11,14 @@
 #include "scenes/models/Passenger.h"
 #include "scenes/models/Quay.h"
 #include "scenes/models/Seascape.h"
+#include "scenes/skin/Box.h"
 
 using namespace Models;
 using namespace Palette;
 
 namespace {
+
+constexpr int c_PictureOrder = 280;  // Over the level's interface, under the main menu.
 
 constexpr Color c_Crowd[] = {Palette::c_Red, c_Yellow, c_Blue, c_Pink, c_Green, c_Orange, c_Purple};
 
@@ -81,6 +86,12 @@ void AddCamera(SceneObject& root, Vec3 target) {
     camera.m_FarPlane = HarbourView::c_FarPlane;
     camera.m_CullingMask = {Layers::c_Default};
     object.Add<OutlineEffect>();
+
+    // The view is shown as a picture just under the main menu, so that nothing of a level's interface that is still
+    // closing shows over it.
+    camera.m_Target = std::make_shared<RenderTarget>();
+    SceneObject& screen = Skin::AddScreen(root, "Menu picture", c_PictureOrder);
+    Skin::AddBox(screen, "Picture", Skin::Fill()).Add<RawImage>().m_Target = camera.m_Target;
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ constexpr float c_RidgeHeight = 0.8f;
 constexpr Vec3 c_BoathouseSign{0, c_RidgeHeight + 0.05f, -0.2f};
 
 MeshPtr BoathouseMesh() {
-    constexpr Color roof = Color::Hex(0x5F7FA6);
+    // Wooden walls under a roof of the town's, so that it reads as a house on the water and not as a crate.
+    constexpr Color roof = Color::Hex(0x54B8A6);
     constexpr float eaves = 0.56f;
     const auto gable = [&](float z, float rise) {
         const float ridge = Lerp(eaves, c_RidgeHeight, rise);
@@ -82,11 +83,11 @@ MeshPtr BoathouseMesh() {
                                  {0.03f, ridge, z},          {0.49f, edge, z},  {0.49f, eaves - 0.05f, z}};
     };
     MeshBuilder mesh;
-    mesh.SetColor(Palette::c_Paper).RoundedBox({0, 0.23f, 0}, {0.92f, 0.7f, 1.8f}, 0.04f, 1);
+    mesh.SetColor(c_Wood).RoundedBox({0, 0.23f, 0}, {0.92f, 0.7f, 1.8f}, 0.04f, 1);
     mesh.SetColor(roof).SetNormals(Normals::Flat);
     mesh.Loft({{gable(-0.93f, 0), c_White}, {gable(-0.9f, 1)}, {gable(0.87f, 1)}, {gable(0.9f, 0), c_White}}, false);
 
-    mesh.SetSlot(1).SetColor(roof.Darker(0.22f));
+    mesh.SetSlot(1).SetColor(roof.Darker(0.3f));
     for (int i = -3; i <= 3; ++i) {
         const Frame batten(mesh, {0, 0.005f, i * 0.23f});
         mesh.Loft({{gable(-0.015f, 1)}, {gable(0.015f, 1)}}, false);

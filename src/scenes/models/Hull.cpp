@@ -6,7 +6,9 @@ namespace {
 
 constexpr float c_WellHalfWidth = 0.335f;
 constexpr float c_SeatOffset = 0.176f;
-constexpr Color c_Bench = Color::Hex(0xF3E2BF);
+constexpr Color c_Deck = Color::Hex(0xF6E7C6);
+constexpr Color c_Bench = Color::Hex(0xE9D2A4);
+constexpr Color c_SeatRing = Color::Hex(0xA8885A);
 
 /// Mirrors the right half of an outline, given from stern to bow.
 Outline Mirrored(Outline half) {
@@ -77,10 +79,16 @@ void Hull::Build(MeshBuilder& mesh, int rows) const {
                                             {AtHeight(Outset(rim, -0.045f), c_RimHeight)},
                                             {AtHeight(well, c_RimHeight)}});
     mesh.SetSlot(1).Sweep(well, {{0, c_RimHeight, c_Bench.Darker(0.3f)}, {-0.012f, c_DeckHeight, c_Bench}});
-    mesh.SetColor(Palette::c_Paper).Fill(well, c_DeckHeight).SetColor(c_Bench);
+    // A deck a shade deeper than paper, against which the palest passengers still stand out.
+    mesh.SetColor(c_Deck).Fill(well, c_DeckHeight).SetColor(c_Bench);
     for (int row = 0; row < rows; ++row) {
         const Frame bench(mesh, {0, 0, SeatPosition(2 * row, rows).z}, c_NoRotation, {c_WellHalfWidth, 1, 0.12f});
         mesh.Face(AtHeight({{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}, c_DeckHeight + 0.004f));
+    }
+    // A dark ring on every seat, so that an empty one shows at a glance; a passenger covers it.
+    for (int seat = 0; seat < 2 * rows; ++seat) {
+        const Frame ring(mesh, SeatPosition(seat, rows) + c_Up * 0.002f);
+        mesh.Lathe(c_Zero, {{0.135f, 0, c_SeatRing}, {0.095f, 0, c_SeatRing}}, 8);
     }
 }
 

@@ -7,7 +7,7 @@ namespace Models {
 Paint PaintOf(Color color) {
     return {.primary = MakeMaterial({.color = color, .gloss = 0.35f, .isOutlined = true}),
             .secondary = MakeMaterial({.color = color, .gloss = 0.6f, .hasDarkRim = true}),
-            .textured = MakeMaterial({.color = color.Lighter(0.68f), .gloss = 0})};
+            .textured = MakeMaterial({.color = color.Lighter(0.5f), .gloss = 0})};
 }
 
 void PaintSlots::Apply(const Paint& paint) const {

@@ -31,8 +31,9 @@ void AddReviveOffer(SceneObject& contents, FailPanel& panel) {
 }  // namespace
 
 void AddFailPopup(SceneObject& root, UIManager& manager) {
-    const auto popup =
-        AddPopup<FailPanel>(root, "Fail", {.title = "Stuck!", .tone = c_Danger, .sortingOrder = Order::c_PopUps});
+    // Low on the screen: the player sees the berths and the queues while choosing.
+    const auto popup = AddPopup<FailPanel>(
+        root, "Fail", {.title = "Stuck!", .tone = c_Danger, .sortingOrder = Order::c_PopUps, .fromBottom = 125});
     SceneObject& contents = AddContents(popup);
     popup.panel.m_FailReasonPanelDatas = {
         AddReason(contents, FailReason::out_of_slots, "lifebuoy", "Every berth is taken."),

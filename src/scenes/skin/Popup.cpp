@@ -60,7 +60,9 @@ PopupFrame AddPopupFrame(SceneObject& parent, std::string name, const PopupStyle
     SceneObject& screen = AddScreen(parent, std::move(name), style.sortingOrder);
     TransparentBackgroundController& dimmer = AddDimmer(screen, style.isDimmerClickable);
 
-    SceneObject& body = AddBox(screen, "Body", At({0, 0}, style.size));
+    SceneObject& body = AddBox(
+        screen, "Body",
+        style.fromBottom < 0 ? At({0, 0}, style.size) : FromBottom(style.fromBottom + style.size.y / 2, style.size));
     body.SetActive(false);
     AddPaper(body);
 

@@ -19,6 +19,9 @@ struct PopupStyle {
     std::string closeButton;  ///< The name of a button in the top right corner; empty for none.
     bool isDimmerClickable = false;
     int sortingOrder = 300;  ///< Until it is opened with another.
+    /// From the bottom of the screen to the paper's, for a popup that must leave the top of the harbour in sight; below
+    /// zero, the paper stands in the middle.
+    float fromBottom = -1;
 };
 
 /// All of a popup but its behaviour.
