@@ -13,6 +13,9 @@ void ModeGameManager::OnCreated() {
     GameManager::OnCreated();
     if (IsRejected()) return;
     m_Tutorial = Object().Add<TutorialDriver>();
+}
+
+void ModeGameManager::SubscribeBossRoad() {
     m_UIManager->OnStartBossLevel.Subscribe(this, &ModeGameManager::OnStartBossLevel);
     m_UIManager->OnSkip.Subscribe(this, &ModeGameManager::OnSkip);
 }

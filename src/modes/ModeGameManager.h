@@ -15,6 +15,8 @@ protected:
     /// Runs a second time on a boss level, when the player accepts it.
     void StartLevel() override;
     void StopTutorial() override;
+    /// The boss level's offer and its skip button. Each mode subscribes them at its own point of creation.
+    void SubscribeBossRoad();
 
     Ref<TutorialDriver> m_Tutorial;
 

@@ -19,6 +19,7 @@ void MoorfallGameManager::OnCreated() {
     *MoorfallInput::OnTryClickOnBus = [self = Ref(*this)](Transform& boat) {
         return !self || self->OnTrySelectItem(boat);
     };
+    SubscribeBossRoad();
     m_UIManager->OnSlotUnlockedUsed.Subscribe(this, &MoorfallGameManager::SlotUnlockUsed);
     m_UIManager->OnExtraCurrencyRVClaimed.Subscribe(this, &MoorfallGameManager::ExtraCashRVClaimed);
     m_UIManager->OnExtraPassengersRVClaimed.Subscribe(this, &MoorfallGameManager::ExtraPassengersRVClaimed);
@@ -39,6 +40,7 @@ void MoorfallGameManager::StartLevel() {
     const ColorMap shownColors = m_SlotManager->SetupRandomColors();
 
     PowerUpsPanel& bar = *m_UIManager->m_PowerUpsPanel;
+    // A power-up earned by a video is in the bar alone until the next save, and a skipped boss does not save.
     StorePowerUpCounts();
     if (GetPowerUpData().empty()) m_GameData->Set("powerUpData", bar.GetPowerUpData());
     bar.Initialize(GetPowerUpData(), LevelNumber(),

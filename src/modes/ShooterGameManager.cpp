@@ -16,6 +16,7 @@ constexpr Vec3 c_BurstOffset{0, 0, -0.5f};
 void ShooterGameManager::OnCreated() {
     ModeGameManager::OnCreated();
     if (IsRejected()) return;
+    SubscribeBossRoad();
     ShooterGameInput::OnInput.Subscribe(this, &ShooterGameManager::OnInput);
     ShooterGameInput::OnInputNull.Subscribe(this, &ShooterGameManager::OnInputNull);
     ShooterGameTarget::OnInitialized.Subscribe(this, &ShooterGameManager::RegisterTarget);

@@ -18,10 +18,9 @@ HintPoint PointAt(Ref<Transform> object, Vec2 viewportFallback) {
 }  // namespace
 
 void TutorialDriver::TryStartTutorial(std::vector<TutorialData> steps) {
-    StopHints();
     m_TutorialData = std::move(steps);
     m_TutorialIndex = c_NotBegun;
-    Tutorial();
+    if (!m_TutorialData.empty()) Tutorial();
 }
 
 void TutorialDriver::Tutorial() {
@@ -49,7 +48,10 @@ bool TutorialDriver::CheckTutorialInput(Ref<Transform> target) const {
 }
 
 TimedSequence TutorialDriver::TutorialSequence(TutorialData data) {
+    const int step = m_TutorialIndex;
     co_await Seconds(data.m_Delay);
+    // The tutorial moved on, finished or began again meanwhile.
+    if (m_TutorialIndex != step) co_return;
     const Ref<TutorialManager> overlay = TutorialManager::Instance();
     if (!overlay) co_return;
     if (!data.m_Message.empty()) overlay->ShowText(data.m_Message);

@@ -27,7 +27,6 @@ void HiddenItemBox::Close() {
 void HiddenItemBox::Fold(float from, float to, float seconds, const AnimationCurve& curve) {
     if (!m_SkinnedMeshRenderer) return;
     MeshRenderer& cloth = *m_SkinnedMeshRenderer;
-    Tween::KillAll(cloth);
     Tween::Value(cloth, from, to, seconds, [&cloth](float weight) {
         cloth.SetBlendShapeWeight(0, weight);
     }).Eased(curve);

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr float c_PressSpeedFactor = 3;
+/// Thirty frames of 0.01 s add up to a rounding error short of 0.3 s.
+constexpr float c_TimeTolerance = 1e-5f;
 
 }  // namespace
 
@@ -69,13 +71,21 @@ TimedSequence TutorialPanel::Advance(float speed, std::function<void(float)> app
     for (float t = 0; t < 1;) {
         t += FrameTime() * speed;
         apply(Clamp01(t));
-        auto frame = Rest(0);
+        auto frame = NextRunningFrame();
         co_await frame;
     }
 }
 
 TimedSequence TutorialPanel::Rest(float seconds) {
-    co_await Seconds(seconds);
+    for (float waited = 0; waited < seconds - c_TimeTolerance;) {
+        auto frame = NextRunningFrame();
+        co_await frame;
+        waited += FrameTime();
+    }
+}
+
+TimedSequence TutorialPanel::NextRunningFrame() {
+    co_await NextFrame();
     auto isRunning = Until([this] { return m_IsRunning; });
     co_await isRunning;
 }

@@ -23,9 +23,10 @@ public:
 private:
     TimedSequence WatchHold();
     TimedSequence DragHandSequence(Vec3 from, Vec3 to);
-    /// Both stand still for as long as the hint is held off.
+    /// Both stand still for as long as the hint is held off, and go on from where they stood.
     TimedSequence Advance(float speed, std::function<void(float)> apply);
     TimedSequence Rest(float seconds);
+    TimedSequence NextRunningFrame();
 
     bool m_IsRunning = false;
 };

@@ -113,4 +113,23 @@ TEST_F(TutorialHintsTest, ThePanelHoldsOffUnderAFingerAndResumesUnseen) {
     EXPECT_THAT(Vec2(panelHand.Position()), IsNear(PixelOf({-1, 0, 10})));
 }
 
+TEST_F(TutorialHintsTest, ThePanelsPauseBetweenPhasesWaitsOutOnlyItsUntouchedTime) {
+    TutorialPanel& panel = AddTutorialPanel(world.Create("Scene"));
+    const SceneObject& panelHand = panel.m_Hand->Object();
+    const float startPixel = PixelOf({-1, 0, 10}).x;
+    const auto secondsToTheMove = [&](float held) {
+        panel.StartTutorial({-1, 0, 10}, {1, 0, 10});
+        world.Run(1.0f / 3 + 0.1f);
+        world.GetInput().PostTouch({0, TouchPhase::Began});
+        world.Run(held);
+        world.GetInput().PostTouch({0, TouchPhase::Ended});
+        const double released = world.Now();
+        EXPECT_TRUE(world.RunUntil([&] { return panelHand.Position().x > startPixel + 1; }));
+        return world.Now() - released;
+    };
+    const double untouched = secondsToTheMove(0);
+    EXPECT_GT(untouched, 0.15);
+    EXPECT_NEAR(secondsToTheMove(5), untouched, 0.02);
+}
+
 }  // namespace

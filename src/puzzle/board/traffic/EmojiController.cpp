@@ -7,14 +7,7 @@ namespace {
 
 constexpr float c_PopDuration = 0.35f;
 
-void PutAway(SceneObject& emoji) {
-    Tween::KillAll(emoji);
-    emoji.SetLocalPosition(c_Zero);
-    emoji.SetActive(false);
-}
-
 void Show(SceneObject& emoji, float duration) {
-    if (emoji.IsActive()) PutAway(emoji);
     emoji.SetActive(true);
     emoji.SetLocalScale(0);
     Tween::MoveLocal(emoji, Axis::Y, 1, duration).Relative();
@@ -22,7 +15,10 @@ void Show(SceneObject& emoji, float duration) {
         .Append(Tween::Scale(emoji, 1, c_PopDuration).Eased(Ease::OutBack))
         .AppendInterval(duration)
         .Append(Tween::Scale(emoji, 0, c_PopDuration).Eased(Ease::OutBack))
-        .OnComplete([&emoji] { PutAway(emoji); });
+        .OnComplete([&emoji] {
+            emoji.SetLocalPosition(c_Zero);
+            emoji.SetActive(false);
+        });
 }
 
 }  // namespace
@@ -38,6 +34,6 @@ void EmojiController::ShowAngryEmoji(float duration) {
 }
 
 void EmojiController::StopEmojis() {
-    for (const Ref<SceneObject>& emoji : m_AngryEmojis) PutAway(*emoji);
-    for (const Ref<SceneObject>& emoji : m_HappyEmojis) PutAway(*emoji);
+    for (const Ref<SceneObject>& emoji : m_AngryEmojis) emoji->SetActive(false);
+    for (const Ref<SceneObject>& emoji : m_HappyEmojis) emoji->SetActive(false);
 }

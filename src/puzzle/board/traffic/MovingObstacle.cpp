@@ -36,8 +36,7 @@ void MovingObstacle::OnFrame() {
         m_Dir = direction;
         const Vec3 stretch = m_Path[m_To] - m_Path[m_From];
         m_Speed = m_MoveSpeed / std::max(glm::length(stretch), c_ShortestSegment);
-        m_Turn.Stop();
-        m_Turn = StartSequence(TurnSequence(direction * stretch));
+        StartSequence(TurnSequence(direction * stretch));
     }
     Object().SetPosition(Lerp(m_Path[m_From], m_Path[m_To], along - static_cast<float>(segment)));
 }
@@ -54,10 +53,7 @@ void MovingObstacle::OnTriggerStayed(Collider& other) {
     if (other.m_IsTrigger && glm::dot(travel, NormalizedOrZero(-toBoat)) > c_HeadOn) OnItemHit.Raise(*this, *boat);
 }
 
-void MovingObstacle::SetPath(std::vector<Vec3> path) {
-    m_Path = std::move(path);
-    m_N = static_cast<int>(m_Path.size()) - 1;
-}
+void MovingObstacle::SetPath(std::vector<Vec3> path) { m_Path = std::move(path); }
 
 void MovingObstacle::Stop() {
     m_EmojiController->ShowAngryEmoji(1);
@@ -83,7 +79,8 @@ TimedSequence MovingObstacle::TurnSequence(Vec3 direction) {
     // It stands while it turns, and a moment longer.
     m_StopTime = Now() + 1 / speed - 0.9f * m_StopDuration;
 
-    for (float progress = FrameTime() * speed; progress < 1; progress += FrameTime() * speed) {
+    for (float progress = 0; progress < 1;) {
+        progress += FrameTime() * speed;
         Object().SetRotation(Slerp(from, to, progress));
         m_Model->SetLocalPosition(m_ModelRest + swing * m_RotateCurve.Evaluate(progress));
         co_await NextFrame();

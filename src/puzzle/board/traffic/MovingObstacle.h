@@ -46,5 +46,4 @@ private:
     float m_Dir = 1;
     double m_StopTime = 0;
     Vec3 m_ModelRest = c_Zero;
-    SequenceHandle m_Turn;
 };
