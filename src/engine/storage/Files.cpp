@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <regex>
 #include <system_error>
 #include <utility>
 
@@ -221,11 +220,22 @@ void SetAside(const path& file, std::string_view reason) {
 }
 
 std::vector<path> LeftTemporaries(const path& folder) {
-    static const std::regex c_Name(fmt::format(R"(.+\{}[0-9]+-[0-9]+)", c_TemporaryMark));
+    // "<name>.tmp-<process>-<write>"
+    const auto isTemporary = [](std::string_view name) {
+        const std::size_t mark = name.rfind(c_TemporaryMark);
+        if (mark == 0 || mark == std::string_view::npos) return false;
+        const std::string_view numbers = name.substr(mark + std::size(c_TemporaryMark) - 1);
+        const std::size_t dash = numbers.find('-');
+        const auto isNumber = [](std::string_view text) {
+            return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+        };
+        return dash != std::string_view::npos && isNumber(numbers.substr(0, dash)) &&
+               isNumber(numbers.substr(dash + 1));
+    };
     std::vector<path> left;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (std::regex_match(entry.path().filename().string(), c_Name)) left.push_back(entry.path());
+        if (isTemporary(entry.path().filename().string())) left.push_back(entry.path());
     }
     return left;
 }
