@@ -152,7 +152,7 @@ Boat AddBoat(SceneObject& root, int length) {
     const Hull hull(length);
 
     Boat boat;
-    boat.tiltStrength = 2.f / length;  // Enough that a blocked tap bumps the boat visibly.
+    boat.tiltStrength = 3.2f / length;  // Enough that a blocked tap bumps the boat visibly.
     boat.waves = &root.AddChild("Waves");
     boat.waves->Add<WaveFollower>();
     boat.tilt = &AddPoint(*boat.waves, "Tilt", PivotOf(hull));
