@@ -21,27 +21,21 @@ void AudioManager::PlayOneShotDelayed(std::string audioName, float delay, Overri
     if (Instance()) Instance()->CallDelayed([=] { PlayOneShot(audioName, pitch, volume, spatialBlend); }, delay);
 }
 
-void AudioManager::Play(std::string_view audioName, bool loop) {
-    if (Instance()) Instance()->PlayAudio(audioName, loop);
-}
+void AudioManager::Play(std::string_view audioName, bool loop) { Instance()->PlayAudio(audioName, loop); }
 
 void AudioManager::PlayDelayed(std::string audioName, bool loop, float delay) {
     if (Instance()) Instance()->CallDelayed([=] { Play(audioName, loop); }, delay);
 }
 
-void AudioManager::Stop(std::string_view audioName) {
-    if (Instance()) Instance()->StopAudio(audioName);
-}
+void AudioManager::Stop(std::string_view audioName) { Instance()->StopAudio(audioName); }
 
 void AudioManager::StopDelayed(std::string audioName, float delay) {
     if (Instance()) Instance()->CallDelayed([=] { Stop(audioName); }, delay);
 }
 
-void AudioManager::StopOnEnd(std::string_view audioName) {
-    if (Instance()) Instance()->StopAudioOnEnd(audioName);
-}
+void AudioManager::StopOnEnd(std::string_view audioName) { Instance()->StopAudioOnEnd(audioName); }
 
-bool AudioManager::IsPlaying(std::string_view audioName) { return Instance() && Instance()->IsAudioPlaying(audioName); }
+bool AudioManager::IsPlaying(std::string_view audioName) { return Instance()->IsAudioPlaying(audioName); }
 
 bool AudioManager::SoundOn() { return Instance() && Instance()->m_SoundRoot->IsActive(); }
 

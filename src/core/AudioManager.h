@@ -11,8 +11,9 @@
 
 namespace Kestrune::Core {
 
-/// Plays the sounds and music of its clip table by name. A name that the table lacks plays nothing, and the static
-/// operations do nothing while there is no instance.
+/// Plays the sounds and music of its clip table by name. A name that the table lacks plays nothing. The static
+/// operations do nothing while there is no instance, except `Play`, `Stop`, `StopOnEnd` and `IsPlaying`, which are for
+/// use once the service is there.
 class AudioManager : public SingletonBehaviour<AudioManager> {
 public:
     struct AudioClipData {

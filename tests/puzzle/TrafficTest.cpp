@@ -1,4 +1,5 @@
 #include "PuzzleRig.h"
+#include "core/AudioManager.h"
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -149,6 +150,7 @@ TEST_F(Traffic, AHappyFaceRisesHoldsAndGoesHome) {
 }
 
 TEST_F(Traffic, ACrashThrowsABoatBackAndDentsItsBow) {
+    rig.Make<Kestrune::Core::AudioManager>();  // The crash stops the boat's engine sound.
     boat.m_VehicleRenderer = boat.Object().Add<MeshRenderer>();
     boat.m_WreckedParticle = rig.Make<ParticlePlayOnCreate>([](ParticlePlayOnCreate& starter) {
                                     starter.m_MaxDelay = 0.2f;

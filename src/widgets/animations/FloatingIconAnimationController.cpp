@@ -9,12 +9,13 @@ void FloatingIconAnimationController::OnEnabled() {
 void FloatingIconAnimationController::InitiateRotation() {
     if (std::exchange(m_Initiated, true)) return;
     m_PulseSequence = Tween::Sequence(*this);
-    m_PulseSequence.Append(Tween::Spin(Object(), c_Up, 360, m_RotateTime).Eased(Ease::InOutSine))
+    m_PulseSequence->Append(Tween::Spin(Object(), c_Up, 360, m_RotateTime).Eased(Ease::InOutSine))
         .Looped(Loop::Incremental);
 }
 
 void FloatingIconAnimationController::KillPulse() {
-    if (!std::exchange(m_Initiated, false)) return;
-    m_PulseSequence.Kill();
+    m_Initiated = false;
+    if (!m_PulseSequence) return;
+    m_PulseSequence->Kill();
     Object().SetRotation(c_NoRotation);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
@@ -10,6 +12,7 @@ public:
     bool m_AutoStart = false;
 
     void InitiateRotation();
+    /// Once a turn has been started, every kill also sets the icon straight.
     void KillPulse();
     /// A turn can't be paused: these two leave it as it is.
     void StopPulse() {}
@@ -19,6 +22,6 @@ public:
     void OnDisabled() override { KillPulse(); }
 
 private:
-    TweenSequence m_PulseSequence;
+    std::optional<TweenSequence> m_PulseSequence;  ///< The last turn started, even once it is killed.
     bool m_Initiated = false;
 };

@@ -48,6 +48,11 @@ TEST(AnimationsTest, AnIconKeepsTurningAndBeginsAfreshWhenEnabledAgain) {
     icon.SetEnabled(true);
     world.Run(0.5f);
     EXPECT_THAT(icon.Object().Forward(), IsWithin(-c_Forward, 0.15f));
+
+    icon.KillPulse();
+    icon.Object().SetRotation(Euler(0, 90, 0));
+    icon.KillPulse();
+    EXPECT_THAT(icon.Object().Forward(), IsNear(c_Forward)) << "a later kill sets it straight again";
 }
 
 TEST(AnimationsTest, ALoadingBarFillsInItsMinimumTimeAndItsDotsRunUntilItCompletes) {
