@@ -112,7 +112,8 @@ path TemporaryName(path file) {
     return file += fmt::format("{}{}-{}", c_TemporaryMark, getpid(), s_Count++);
 }
 
-/// What a chain of symbolic links leads to, the file itself where it is none. A loop fails.
+/// What a chain of symbolic links leads to, the file itself where it is none. A loop fails, and so does a link that
+/// leads to anything but a plain file or nothing.
 path Resolved(path file) {
     constexpr int c_MostLinks = 40;
     for (int hop = 0; hop < c_MostLinks; ++hop) {
@@ -121,7 +122,11 @@ path Resolved(path file) {
             if (errno == ENOENT) return file;
             Fail("inspect", file);
         }
-        if (!S_ISLNK(status.st_mode)) return file;
+        if (!S_ISLNK(status.st_mode)) {
+            // A link to a device or a pipe is no place to keep a file in.
+            if (hop > 0 && !S_ISREG(status.st_mode)) Fail("write", file, EINVAL);
+            return file;
+        }
         std::error_code error;
         const path target = std::filesystem::read_symlink(file, error);
         if (error) Fail("follow", file, error.value());

@@ -19,8 +19,9 @@ std::string Read(const std::filesystem::path& file, std::uintmax_t largest = UIN
 
 /// Replaces `file` in one step, creating its folder if need be. Whatever fails, and whenever the process or the machine
 /// dies, the file holds all of the old content or all of the new. The old content lives on as `keepOldAs`, if given.
-/// Where `file` is a symbolic link, what it leads to is replaced and the link stays. The content is first written to a
-/// temporary file of this process's own, beside the replaced one.
+/// Where `file` is a symbolic link, what it leads to is replaced and the link stays; a link to anything but a plain
+/// file (or to nothing yet) fails. The content is first written to a temporary file of this process's own, beside the
+/// replaced one.
 void WriteDurably(const std::filesystem::path& file, std::string_view content,
                   const std::filesystem::path& keepOldAs = {});
 

@@ -60,6 +60,12 @@ TEST(Files, EveryWriteHasATemporaryFileOfItsOwnAndALinkStaysALink) {
         EXPECT_EQ(Files::Read(folder.Path() / "elsewhere/kept"), content);
     }
     EXPECT_THAT(Files::LeftTemporaries(folder.Path() / "elsewhere"), testing::IsEmpty());
+
+    // Nor is a device or a pipe replaced by a file through one.
+    ASSERT_EQ(mkfifo((folder.Path() / "pipe").c_str(), 0644), 0);
+    fs::create_symlink("pipe", folder.Path() / "to-a-pipe");
+    EXPECT_THROW(Files::WriteDurably(folder.Path() / "to-a-pipe", "content"), std::system_error);
+    EXPECT_TRUE(fs::is_fifo(folder.Path() / "pipe"));
 }
 
 TEST(Files, NeitherAPipeNorAHugeFileHoldsUpAReadOrAnAppend) {
