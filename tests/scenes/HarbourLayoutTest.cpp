@@ -73,4 +73,27 @@ TEST(HarbourLayout, MatsHoldAFullQueueAndKeepApart) {
     }
 }
 
+TEST(HarbourLayout, BerthsHoldTheLongestBoatAndShortBoatsBringTheHarbourCloser) {
+    for (const Int2 screen : {Int2(540, 960), {411, 960}, {768, 1024}}) {
+        const HarbourLayout longBerths({5, 5}, 6, 4, screen);
+        const HarbourView fromLongBerths(longBerths, screen);
+        for (int longest = 2; longest <= Models::c_LongestBerth; ++longest) {
+            SCOPED_TRACE(fmt::format("boats up to {} long on {}x{}", longest, screen.x, screen.y));
+            const HarbourLayout layout({5, 5}, 6, 4, screen, longest);
+            const float boardTop = layout.boardSize.y - 0.5f;
+            if (longest < Models::c_LongestBerth) {
+                EXPECT_LT(layout.quay.z, longBerths.quay.z);
+            }
+            for (const Vec3 slot : layout.slots) {
+                // A parked boat lies between the quay wall and the ends of the jetties, clear of the way along the top.
+                EXPECT_LE(slot.z + longest / 2.f, layout.quay.z);
+                EXPECT_GE(slot.z - longest / 2.f, layout.quay.z - layout.berthLength);
+                EXPECT_GT(slot.z - longest / 2.f, boardTop + HarbourLayout::c_OffBoardCells);
+            }
+            const HarbourView view(layout, screen);
+            EXPECT_LE(view.cameraPosition.y, fromLongBerths.cameraPosition.y + 1e-3f);
+        }
+    }
+}
+
 }  // namespace

@@ -85,7 +85,7 @@ std::vector<Edge> Edges(const HarbourLayout& layout) {
     const float spread = layout.queues.empty() ? 0 : layout.queues.back().x - layout.queues.front().x;
     const float mats = std::max(layout.queues.size() * mat, spread + mat) / 2;
     return {{NearEdge(), std::max(board, c_NarrowestView / 2)},
-            {layout.quay.z - Models::c_BerthLength, berths},
+            {layout.quay.z - layout.berthLength, berths},
             {layout.quay.z + c_MatSetback, mats}};
 }
 
@@ -142,11 +142,11 @@ void PlaceQueues(HarbourLayout& layout, const Lens& lens) {
 
 }  // namespace
 
-HarbourLayout::HarbourLayout(Int2 size, int slotCount, int queueCount, Int2 screenSize)
-    : boardSize(size), queues(queueCount) {
+HarbourLayout::HarbourLayout(Int2 size, int slotCount, int queueCount, Int2 screenSize, int longestBoat)
+    : boardSize(size), berthLength(std::clamp(longestBoat, 1, Models::c_LongestBerth)), queues(queueCount) {
     const Vec2 low(-0.5f);
     const Vec2 high = Vec2(size) - 0.5f;
-    quay = {(low.x + high.x) / 2, 0, high.y + c_ChannelWidth + Models::c_BerthLength};
+    quay = {(low.x + high.x) / 2, 0, high.y + c_ChannelWidth + berthLength};
 
     laneLeftBottom = {low.x - c_LaneOffset, 0, low.y - c_LaneOffset};
     laneLeftTop = {low.x - c_LaneOffset, 0, high.y + c_TopLaneOffset};
@@ -154,7 +154,7 @@ HarbourLayout::HarbourLayout(Int2 size, int slotCount, int queueCount, Int2 scre
     laneRightTop = {high.x + c_LaneOffset, 0, high.y + c_TopLaneOffset};
 
     for (int i = 0; i < slotCount; ++i) {
-        slots.push_back(quay + Vec3((i - (slotCount - 1) / 2.f) * Models::c_BerthWidth, 0, -Models::c_BerthLength / 2));
+        slots.push_back(quay + Vec3((i - (slotCount - 1) / 2.f) * Models::c_BerthWidth, 0, -berthLength / 2.f));
     }
     PlaceQueues(*this, Lens(screenSize.x > 0 && screenSize.y > 0 ? Vec2(screenSize) : c_ReferenceSize));
 

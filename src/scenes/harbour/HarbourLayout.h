@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "scenes/models/Quay.h"
 
 /// Where everything of a level stands, in world space. The middle of cell (x, y) is (x, 0, y).
 struct HarbourLayout {
@@ -11,9 +12,12 @@ struct HarbourLayout {
     static constexpr int c_QueueCapacity = 40;
 
     /// The mats take the shape that suits the screen the level opens on; any other screen still sees all of it.
-    HarbourLayout(Int2 boardSize, int slotCount, int queueCount, Int2 screenSize = {1080, 1920});
+    /// The berths are as long as `longestBoat`, so a level of short boats keeps its quay nearer the board.
+    HarbourLayout(Int2 boardSize, int slotCount, int queueCount, Int2 screenSize = {1080, 1920},
+                  int longestBoat = Models::c_LongestBerth);
 
     Int2 boardSize;
+    int berthLength;       ///< In cells, from the quay wall to the ends of the jetties.
     Vec3 quay;             ///< The middle of the quay wall, at the waterline.
     float promenadeDepth;  ///< From the wall to the town.
     Vec3 laneLeftBottom, laneLeftTop, laneRightBottom, laneRightTop;

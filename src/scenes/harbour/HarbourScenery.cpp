@@ -110,7 +110,8 @@ HarbourScenery AddShore(SceneObject& root, const HarbourLayout& layout, TownPlan
     AddPart(shore, "Sea", s_Sea, {s_Water}, layout.quay);
     const int berths = static_cast<int>(layout.slots.size());
     for (int i = 0; i <= berths; ++i) {
-        AddJetty(AddPoint(shore, "Jetty", layout.quay + c_Right * ((i - berths / 2.f) * c_BerthWidth)));
+        AddJetty(AddPoint(shore, "Jetty", layout.quay + c_Right * ((i - berths / 2.f) * c_BerthWidth)),
+                 layout.berthLength);
     }
 
     return {&AddLand(shore, layout, town, TimeOfDay::Day), &AddLand(shore, layout, town, TimeOfDay::Dusk)};

@@ -1,5 +1,7 @@
 #include "scenes/harbour/LevelLoader.h"
 
+#include <algorithm>
+
 #include "core/camera/CameraController.h"
 #include "core/level/HardLevelModule.h"
 #include "core/level/LevelObject.h"
@@ -71,8 +73,10 @@ void AddTutorial(LevelObject& levelObject, const LevelFile& level, const Transfo
 }
 
 void BuildLevel(SceneObject& root, const LevelFile& level) {
+    int longestBoat = LevelFile::c_ShortestBoat;
+    for (const LevelFile::Boat* boat : level.AllBoats()) longestBoat = std::max(longestBoat, boat->length);
     const HarbourLayout layout(level.size, level.openSlots + level.rewardedSlots,
-                               static_cast<int>(level.BoatColors().size()), root.GetWorld().ScreenSize());
+                               static_cast<int>(level.BoatColors().size()), root.GetWorld().ScreenSize(), longestBoat);
     const HarbourScenery scenery = AddHarbourScenery(root, layout);
     auto& dusk = root.Add<HardLevelModule>();
     dusk.m_ObjectsToDisable = {scenery.day};

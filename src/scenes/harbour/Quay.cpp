@@ -23,8 +23,8 @@ SceneObject& AddAt(SceneObject& parent, std::string name, Vec3 position) {
     return child;
 }
 
-void AddSlot(SceneObject& root, bool isRewarded) {
-    const Models::Berth berth = Models::AddBerth(root);
+void AddSlot(SceneObject& root, bool isRewarded, int berthLength) {
+    const Models::Berth berth = Models::AddBerth(root, berthLength);
     auto& slot = root.Add<Slot>();
     slot.m_ContainerParent = root.AddChild("Boat");
     slot.m_PassengerEnterPosition = root;
@@ -58,7 +58,7 @@ SlotsManager& AddQuay(SceneObject& levelRoot, const LevelFile& level, const Harb
     SceneObject& root = levelRoot.AddChild("Quay");
     SceneObject& slots = root.AddChild("Slots");
     for (int i = 0; i < std::ssize(layout.slots); ++i)
-        AddSlot(AddAt(slots, "Slot", layout.slots[i]), i >= level.openSlots);
+        AddSlot(AddAt(slots, "Slot", layout.slots[i]), i >= level.openSlots, layout.berthLength);
 
     SceneObject& queues = root.AddChild("Queues");
     const std::vector<ItemColor> colors = level.BoatColors();

@@ -12,13 +12,14 @@ constexpr float c_JettyWidth = 0.38f;
 constexpr float c_JettyHeight = 0.3f;
 constexpr float c_PostInset = 0.16f;
 
-MeshPtr JettyMesh() {
-    constexpr int planks = 14;
-    constexpr float pitch = c_BerthLength / planks;
+MeshPtr JettyMesh(int length) {
+    const int planks = length * 7 / 2;
+    const float span = static_cast<float>(length);
+    const float pitch = span / planks;
     Random random(3);
     MeshBuilder mesh;
     mesh.SetColor(c_DarkWood.Darker(0.15f))
-        .Box({0, c_JettyHeight - 0.1f, -c_BerthLength / 2}, {c_JettyWidth - 0.06f, 0.12f, c_BerthLength - 0.04f});
+        .Box({0, c_JettyHeight - 0.1f, -span / 2}, {c_JettyWidth - 0.06f, 0.12f, span - 0.04f});
     for (int i = 0; i < planks; ++i) {
         const Frame plank(mesh, {random.Range(-0.012f, 0.012f), c_JettyHeight, -(i + 0.5f) * pitch}, c_NoRotation,
                           {c_JettyWidth / 2, 0.06f, pitch / 2 - 0.012f});
@@ -26,7 +27,7 @@ MeshPtr JettyMesh() {
         mesh.SetColor(wood).Face({{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}});
         mesh.SetColor(wood.Darker(0.15f)).Face({{-1, -1, -1}, {-1, 0, -1}, {1, 0, -1}, {1, -1, -1}});
     }
-    const Vec3 post(0, 0, c_PostInset - c_BerthLength - 0.1f);
+    const Vec3 post(0, 0, c_PostInset - span - 0.1f);
     mesh.Lathe(post,
                {{0.15f, -0.05f, c_DarkWood.Darker(0.3f)},
                 {0.15f, 0.3f, c_DarkWood},
@@ -40,21 +41,22 @@ MeshPtr JettyMesh() {
 
     mesh.SetSlot(1);
     {
-        const Frame shade(mesh, {0.1f, 0, -c_BerthLength / 2});
-        Blot(mesh, RoundedOutline({c_JettyWidth - 0.05f, c_BerthLength}, 0.1f, 1), c_WaterShade.WithAlpha(0.3f), 0.12f);
+        const Frame shade(mesh, {0.1f, 0, -span / 2});
+        Blot(mesh, RoundedOutline({c_JettyWidth - 0.05f, span}, 0.1f, 1), c_WaterShade.WithAlpha(0.3f), 0.12f);
     }
     const Frame foam(mesh, post);
     Waterline(mesh, EllipseOutline(Vec2(0.13f), 10));
     return mesh.Build();
 }
 
-Outline BerthOutline() { return RoundedOutline({c_BerthWidth - c_JettyWidth - 0.2f, c_BerthLength - 0.5f}, 0.3f); }
+Outline BerthOutline(float length) { return RoundedOutline({c_BerthWidth - c_JettyWidth - 0.2f, length - 0.5f}, 0.3f); }
 
-MeshPtr LockedMesh() {
+MeshPtr LockedMesh(int berthLength) {
     constexpr int links = 6;
-    const auto along = [](float t) {
+    const float length = static_cast<float>(berthLength);
+    const auto along = [length](float t) {
         const float sag = 4 * t * (1 - t);
-        return Vec3((t - 0.5f) * c_BerthWidth, 0.42f - 0.3f * sag, c_PostInset - 0.1f - c_BerthLength / 2 - 0.1f * sag);
+        return Vec3((t - 0.5f) * c_BerthWidth, 0.42f - 0.3f * sag, c_PostInset - 0.1f - length / 2 - 0.1f * sag);
     };
     MeshBuilder mesh;
     for (int i = 0; i < links; ++i) {
@@ -62,7 +64,7 @@ MeshPtr LockedMesh() {
         mesh.SetColor(c_Rope).Cylinder(from, along((i + 1.f) / links), 0.035f, 0.035f, 5);
         if (i > 0) mesh.SetColor(i % 2 ? c_Coral : c_White).Sphere(from, {0.115f, 0.1f, 0.1f}, 8);
     }
-    Blot(mesh.SetSlot(1), BerthOutline(), c_WaterShade.WithAlpha(0.3f), 0.1f);
+    Blot(mesh.SetSlot(1), BerthOutline(length), c_WaterShade.WithAlpha(0.3f), 0.1f);
     return mesh.Build();
 }
 
@@ -93,15 +95,15 @@ MeshPtr MatMesh(int columns, int rows) {
 
 }  // namespace
 
-void AddJetty(SceneObject& root) {
-    static const MeshPtr s_Jetty = JettyMesh();
-    root.Add<MeshRenderer>(s_Jetty, std::vector{Matt(), Decal()});
+void AddJetty(SceneObject& root, int length) {
+    static MeshCache s_Jetties(JettyMesh);
+    root.Add<MeshRenderer>(s_Jetties(length), std::vector{Matt(), Decal()});
 }
 
-Berth AddBerth(SceneObject& root) {
-    static const MeshPtr s_Locked = LockedMesh();
+Berth AddBerth(SceneObject& root, int length) {
+    static MeshCache s_Locked(LockedMesh);
     static const MeshPtr s_Open = OpenMesh();
-    SceneObject& locked = AddPart(root, "Locked", s_Locked, {Glossy(), Decal()}).Object();
+    SceneObject& locked = AddPart(root, "Locked", s_Locked(length), {Glossy(), Decal()}).Object();
     locked.SetActive(false);
     return {&locked, &AddPart(root, "Open", s_Open, {Decal()}).Object()};
 }
