@@ -21,41 +21,41 @@ std::u32string Shown(const TextLayout& layout) {
     return shown;
 }
 
-TEST(TextLayoutTest, ReadsTagsAndUtf8AndBreaksLines) {
-    const float room = LayOutText("one two", {}, {}).size.x;
-    const std::pair<std::string, std::u32string> cases[] = {
-        {"one two one", U"onetwo|one"},
-        {"unbreakableword a", U"unbreakableword|a"},
-        {"a\n\nb", U"a||b"},
-        {"<color=#FF0000>one</color> two", U"onetwo"},
-        {"<color=#FF00zz>", U"<color=#FF00zz>"},
-        {"<color=#FF", U"<color=#FF"},
-        {"∞é", U"∞é"},
-        {"\x80x\xE2\x88", U"\uFFFDx\uFFFD"},
+TEST(TextLayoutTest, ReadsTagsAndUtf8AndBreaksLinesPlainlyOrBalanced) {
+    using Cases = std::initializer_list<std::pair<std::string_view, std::u32string_view>>;
+    // Each text in lines no wider than `widest`; balanced lines keep their count.
+    const auto expect = [](std::string_view widest, bool balances, Cases cases) {
+        const Bounds box{{0, 0}, {LayOutText(widest, {}, {}).size.x, 0}};
+        for (const auto& [text, shown] : cases) {
+            const TextLayout layout = LayOutText(text, {.wraps = true, .balances = balances}, box);
+            EXPECT_EQ(Shown(layout), shown) << text;
+            EXPECT_EQ(layout.lines.size(), LayOutText(text, {.wraps = true}, box).lines.size()) << text;
+        }
     };
-    for (const auto& [text, shown] : cases) {
-        EXPECT_EQ(Shown(LayOutText(text, {.wraps = true}, {{0, 0}, {room, 0}})), shown) << text;
-    }
+    expect("one two", false,
+           {
+               {"one two one", U"onetwo|one"},
+               {"unbreakableword a", U"unbreakableword|a"},
+               {"a\n\nb", U"a||b"},
+               {"<color=#FF0000>one</color> two", U"onetwo"},
+               {"<color=#FF00zz>", U"<color=#FF00zz>"},
+               {"<color=#FF", U"<color=#FF"},
+               {"∞é", U"∞é"},
+               {"\x80x\xE2\x88", U"\uFFFDx\uFFFD"},
+           });
+    // No word is left alone on a line.
+    expect("aaaa bbbb cccc", true,
+           {
+               {"aaaa bbbb cccc dd", U"aaaabbbb|ccccdd"},
+               {"aaaa bbbb cccc", U"aaaabbbbcccc"},
+               {"aaaa bbbb cccc aaaa", U"aaaabbbb|ccccaaaa"},
+               {"unbreakablewordthatsticksout a", U"unbreakablewordthatsticksout|a"},
+           });
     const TextLayout tagged = LayOutText("<color=#FF0000>a<color=#000000>b</color>c</color>d", {}, {});
     EXPECT_EQ(tagged.characters[1].color, c_Black);
     EXPECT_EQ(tagged.characters[2].color, c_Red);
     EXPECT_EQ(tagged.characters[3].color, std::nullopt);
     EXPECT_EQ(Utf16Length("a∞\U0001F600"), 4);
-}
-
-TEST(TextLayoutTest, BalancedLinesKeepTheirCountAndLeaveNoWordAlone) {
-    const float room = LayOutText("aaaa bbbb cccc", {}, {}).size.x;
-    const std::pair<std::string, std::u32string> cases[] = {
-        {"aaaa bbbb cccc dd", U"aaaabbbb|ccccdd"},
-        {"aaaa bbbb cccc", U"aaaabbbbcccc"},
-        {"aaaa bbbb cccc aaaa", U"aaaabbbb|ccccaaaa"},
-        {"unbreakablewordthatsticksout a", U"unbreakablewordthatsticksout|a"},
-    };
-    for (const auto& [text, shown] : cases) {
-        const TextLayout balanced = LayOutText(text, {.wraps = true, .balances = true}, {{0, 0}, {room, 0}});
-        EXPECT_EQ(Shown(balanced), shown) << text;
-        EXPECT_EQ(balanced.lines.size(), LayOutText(text, {.wraps = true}, {{0, 0}, {room, 0}}).lines.size()) << text;
-    }
 }
 
 TEST(LabelTest, IsRebuiltOnceAtTheEndOfAFrameInWhichItChangedWhileShown) {
