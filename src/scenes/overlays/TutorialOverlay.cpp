@@ -36,7 +36,7 @@ SceneObject& AddCircle(SceneObject& parent) {
 /// Below the board, over the power-up bar, whose buttons can't be pressed through it. Its lines are kept even, so that
 /// no word is left on a line of its own.
 Label& AddMessage(SceneObject& parent) {
-    Label& text = AddBodyText(parent, "Message", FromBottom(190, {900, 120}), "", 46);
+    Label& text = AddBodyText(parent, "Message", FromBottom(205, {900, 150}), "", 46);
     text.m_BalancesLines = true;
 
     // The card is a child, to come and go with the text, and needs a lower order to lie behind it.
