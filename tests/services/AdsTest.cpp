@@ -4,6 +4,7 @@
 #include "scenes/skin/Skin.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/VelmoraAds.h"
+#include "support/CapturedLog.h"
 
 namespace {
 
@@ -53,8 +54,11 @@ TEST_F(AdsTest, AVideoCoversEveryPopupPaysOnceAtItsEndAndIsLoadedAgain) {
     EXPECT_THAT(calls, ElementsAre("first paid", "first closed"));
     EXPECT_THAT(results, ElementsAre("first+"));
     EXPECT_THAT(ReachableButtons(), ElementsAre("game", "banner"));
-    EXPECT_THAT(TakeEventNames(), ElementsAre("RewardVideoShow", "RewardVideoStart", "RewardVideoClick",
-                                              "RewardVideoCollect", "RewardVideoLoad"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("publisher RewardVideoShow [first,unknown,null,null]",
+                                         "publisher RewardVideoStart [first,house,null,null]",
+                                         "publisher RewardVideoClick [first,house,null,null]",
+                                         "publisher RewardVideoCollect [first,null,null,null]",
+                                         "publisher RewardVideoLoad [,house,null,null]"));
     EXPECT_TRUE(VelmoraAds::IsRewardedReady());
 }
 
@@ -66,12 +70,21 @@ TEST_F(AdsTest, ARequestThatEndedUnpaidIsNotPaidByALaterVideo) {
     EXPECT_THAT(calls, ElementsAre("failed closed")) << "the request ends at the failure";
     EXPECT_THAT(ReachableButtons(), IsEmpty());
     world.Run(30);
-    EXPECT_THAT(TakeEventNames(), ElementsAre("RewardVideoShow", "RewardVideoShowFail", "RewardVideoLoad"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("publisher RewardVideoShow [failed,unknown,null,null]",
+                                         "publisher RewardVideoShowFail [failed,house,4,null,null]",
+                                         "publisher RewardVideoLoad [,house,null,null]"));
 
     ads.m_Mode = AdMode::Ready;
-    ASSERT_TRUE(Ask("skipped"));
+    ASSERT_TRUE(VelmoraAds::TryShowRewarded(
+        "skipped", [this] { calls.push_back("skipped paid"); },
+        [this] {
+            calls.push_back("skipped closed");
+            throw std::runtime_error("Closing failed");
+        }));
     world.Run(2.5f);
+    CapturedLog log;
     Press("ad-close");
+    EXPECT_EQ(log.Take("Closing failed"), 1);
     world.Run(5);
 
     ASSERT_TRUE(Ask("watched"));
@@ -86,7 +99,11 @@ TEST_F(AdsTest, ARequestThatEndedUnpaidIsNotPaidByALaterVideo) {
 
 TEST_F(AdsTest, WithNoFillEachRequestClosesAtOnceAndCostsOneLoad) {
     EXPECT_FALSE(Ask("early"));
-    StartUp(AdMode::None);
+    ads.m_Mode = AdMode::None;
+    services.sdkManager->Initialize();
+    world.Run(1);
+    EXPECT_THAT(TakeCalls(), testing::IsSupersetOf({"publisher InterstitialLoadFail [no_network,3,null,null]",
+                                                    "publisher BannerLoadFail [no_network,3,null]"}));
     EXPECT_FALSE(Ask("unfilled"));
     EXPECT_THAT(calls, ElementsAre("early closed", "unfilled closed"));
     world.Run(30);
@@ -148,20 +165,25 @@ TEST_F(AdsTest, AnAdBreakLeadsIntoAnInterstitialAndGoesWhetherOrNotThatDisplays)
     EXPECT_FALSE(Shows("Ad break"));
     EXPECT_THAT(calls, ElementsAre("on", "20", "off", "on", "20", "off"));
     EXPECT_THAT(results, IsEmpty());
-    EXPECT_THAT(TakeEventNames(),
-                ElementsAre("InterstitialStart", "InterstitialLoad", "InterstitialShowFail", "InterstitialLoad"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("publisher InterstitialStart [interstitial,house,null,null]",
+                                         "publisher InterstitialLoad [,house,null,null]",
+                                         "publisher InterstitialShowFail [interstitial,house,null,4,null]",
+                                         "publisher InterstitialLoad [,house,null,null]"));
 }
 
 TEST_F(AdsTest, TheBannerCanBeTappedHiddenAndMadeAgain) {
     StartUp();
     Press("banner");
+    AdManager::loadBannerAd();
+    EXPECT_THAT(ReachableButtons(), IsEmpty()) << "The old banner goes before the new one has loaded.";
+    world.Run(1);
     manager.HideBanner();
     EXPECT_THAT(ReachableButtons(), IsEmpty());
     AdManager::loadBannerAd();
     AdManager::loadBannerAd();
     world.Run(1);
     EXPECT_THAT(ReachableButtons(), Contains("banner"));
-    EXPECT_THAT(TakeEventNames(), ElementsAre("BannerShow", "BannerLoad"));
+    EXPECT_THAT(TakeEventNames(), ElementsAre("BannerShow", "BannerLoad", "BannerLoad"));
 }
 
 }  // namespace

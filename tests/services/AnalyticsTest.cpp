@@ -11,18 +11,6 @@ using testing::IsEmpty;
 
 class AnalyticsTest : public ServicesFixture {
 protected:
-    /// Each record as "to event data", with the publisher's arguments as a list, and with no quotes.
-    Lines TakeCalls() {
-        Lines calls;
-        for (const Json& record : TakeLog()) {
-            Json data = record.at("data");
-            if (data.is_object()) data = std::vector<Json>(data.begin(), data.end());
-            std::string call = record.at("to").dump() + " " + record.at("event").dump() + " " + data.dump();
-            std::erase(call, '"');
-            calls.push_back(call);
-        }
-        return calls;
-    }
     void ReportEveryLevelEvent(int level) {
         const AnalyticsData play{{"z", 1}, {"a", "x"}}, economy{{"e", 2}}, boats{{"b", 3}}, boosters{{"p", 4}}, lives;
         events.LevelStarted(level, 61, 240, 2, true, boats, lives);

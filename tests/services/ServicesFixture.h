@@ -39,6 +39,18 @@ protected:
         std::filesystem::remove(LogFile());
         return records;
     }
+    /// Each record as "to event data", with the publisher's arguments as a list, and with no quotes.
+    Lines TakeCalls() {
+        Lines calls;
+        for (const Json& record : TakeLog()) {
+            Json data = record.at("data");
+            if (data.is_object()) data = std::vector<Json>(data.begin(), data.end());
+            std::string call = record.at("to").dump() + " " + record.at("event").dump() + " " + data.dump();
+            std::erase(call, '"');
+            calls.push_back(call);
+        }
+        return calls;
+    }
     Lines TakeEventNames() {
         Lines names;
         for (const Json& record : TakeLog()) names.push_back(record.at("event"));
