@@ -54,6 +54,8 @@ TEST_F(AnalyticsTest, TheOtherEventsHaveNoCap) {
     events.MissionCompleted(7, "Fish");
     events.MissionClaimed(500, 7, 61, "Fish");
     events.TutorialStep(3, "tap");
+    events.TutorialStep(10, "drag");
+    events.TutorialStep(-1, "intro");
     events.UIInteraction("shop", SDKEventManager::UIAction::close);
     events.OnAdLoaded("", {});
     events.OnAdLoaded("unknown unit", {});
@@ -75,6 +77,10 @@ TEST_F(AnalyticsTest, TheOtherEventsHaveNoCap) {
             "sdk MissionClaimed Level=500;MissionNum=7;TimeInApp=61;",
             "publisher LevelStart [1,1,null,null,null,tutorial,03_tap,null,true]",
             "sdk TutorialStep step=03_tap;",
+            "publisher LevelStart [1,1,null,null,null,tutorial,10_drag,null,true]",
+            "sdk TutorialStep step=10_drag;",
+            "publisher LevelStart [1,1,null,null,null,tutorial,0-1_intro,null,true]",
+            "sdk TutorialStep step=0-1_intro;",
             "publisher UiInteraction [close,shop,null,null,null]",
             "sdk UIinteraction UIName=shop;UIAction=close;",
         }));

@@ -139,7 +139,9 @@ void SDKEventManager::MissionClaimed(int level, int missionIndex, int playtime, 
 }
 
 void SDKEventManager::TutorialStep(int step, const std::string& name) {
-    const std::string stepName = fmt::format("{:02}_{}", step, name);
+    // A "0" goes in front of every step up to 9, so that 0 to 9 read as two digits. A negative step keeps its sign
+    // behind that "0" ("0-1"): stripping the one "0" still gives the step back, as readers of these texts expect.
+    const std::string stepName = fmt::format("{}{}_{}", step <= 9 ? "0" : "", step, name);
     StartSequence(ReportWhenAdsAreInitialized(
         [=] { VelmoraAnalytics::LevelStart(1, 1, {}, {}, {}, "tutorial", stepName, {}, true); }));
     SendToSdk("TutorialStep", fmt::format("step={};", stepName));
