@@ -15,6 +15,8 @@ void DrawProjectile::ResetLine() {
 }
 
 void DrawProjectile::DrawLine(Vec3 direction, float gravity, Vec3 start) {
+    // The line is sized here rather than trusted to have been reset: a line that never was would be written past its
+    // last point, and one with more points would keep a stale tail from an earlier arc.
     m_Line->m_Points.clear();
     for (int i = 0; i < m_LineSegment; ++i) {
         m_Line->m_Points.push_back(CalculatePosInTime(direction, gravity, m_Distance * i / m_LineSegment, start));

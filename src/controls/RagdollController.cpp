@@ -13,6 +13,8 @@ void RagdollController::OnStart() {
 }
 
 void RagdollController::EnableRagdoll(bool isEnabled) {
+    // A figure without an animator is switched all the same: following the absent animator would throw here, before
+    // a single limb had been handed over.
     if (m_Animator) m_Animator->SetEnabled(!isEnabled);
     if (m_ParentCollider) m_ParentCollider->SetEnabled(!isEnabled);
     for (const Ref<RigidBody>& body : m_RagRigids) {

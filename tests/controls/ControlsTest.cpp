@@ -73,7 +73,10 @@ TEST_F(ControlsTest, AHeldObjectGlidesHomeOnlyOnceItHasBeenLetGo) {
     EXPECT_NEAR(glm::distance(held.Object().Position(), home), away * 0.9f, 0.01f) << "a tenth of the way a frame";
     world.RunFrames(200);
     EXPECT_THAT(held.Object().Position(), IsNear(home));
+    Drag(PixelOf(held.Object()), PixelOf(held.Object()) + Vec2(0, 200));
+    EXPECT_NEAR(glm::distance(held.Object().Position(), home), away, 0.01f) << "held again from the press on";
 
+    world.RunFrames(200);
     held.m_CanTranslate = false;
     Drag(PixelOf(held.Object()), PixelOf(held.Object()) + Vec2(0, 200));
     EXPECT_THAT(held.Object().Position(), IsNear(home));
@@ -111,6 +114,7 @@ TEST_F(ControlsTest, AProjectileLineStopsShortOfItsDistanceAndMarksWhatItIsAimed
 
     preview.m_RopeHit = true;
     preview.DrawLine({0, 1, 0}, 9.8f, c_Zero);
+    EXPECT_EQ(preview.m_Line->m_Points.size(), 4u) << "drawn over, not added to";
     EXPECT_EQ(preview.m_Indicator, indicator);
     preview.m_RopeHit = false;
     preview.DrawLine({0, 1, 0}, 9.8f, c_Zero);
@@ -148,6 +152,12 @@ TEST_F(ControlsTest, ARagdollTakesOverFromTheAnimatorAndGivesItBack) {
     ragdoll.EnableRagdoll(false);
     ragdoll.EnableRagdoll(true);
     EXPECT_EQ(status(), "animator false trunk true limb true kinematic false outline false");
+
+    auto& crate = world.Create("Crate").Add<RagdollController>();
+    auto& crateBody = crate.Object().Add<RigidBody>();
+    world.RunFrames();
+    crate.EnableRagdoll(true);
+    EXPECT_FALSE(crateBody.m_IsKinematic) << "A figure with no animator goes limp too.";
 }
 
 }  // namespace
