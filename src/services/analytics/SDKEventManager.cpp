@@ -139,8 +139,8 @@ void SDKEventManager::MissionClaimed(int level, int missionIndex, int playtime, 
 }
 
 void SDKEventManager::TutorialStep(int step, const std::string& name) {
-    // A "0" goes in front of every step up to 9, so that 0 to 9 read as two digits. A negative step keeps its sign
-    // behind that "0" ("0-1"): stripping the one "0" still gives the step back, as readers of these texts expect.
+    // A "0" goes in front of every step up to 9, so that 0 to 9 read as two digits. A negative step gets it too,
+    // before its sign ("0-1"), and dropping the leading "0" still gives the number back.
     const std::string stepName = fmt::format("{}{}_{}", step <= 9 ? "0" : "", step, name);
     StartSequence(ReportWhenAdsAreInitialized(
         [=] { VelmoraAnalytics::LevelStart(1, 1, {}, {}, {}, "tutorial", stepName, {}, true); }));
