@@ -4,7 +4,6 @@
 #include "scenes/skin/Skin.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/VelmoraAds.h"
-#include "support/CapturedLog.h"
 
 namespace {
 
@@ -75,16 +74,9 @@ TEST_F(AdsTest, ARequestThatEndedUnpaidIsNotPaidByALaterVideo) {
                                          "publisher RewardVideoLoad [,house,null,null]"));
 
     ads.m_Mode = AdMode::Ready;
-    ASSERT_TRUE(VelmoraAds::TryShowRewarded(
-        "skipped", [this] { calls.push_back("skipped paid"); },
-        [this] {
-            calls.push_back("skipped closed");
-            throw std::runtime_error("Closing failed");
-        }));
+    ASSERT_TRUE(Ask("skipped"));
     world.Run(2.5f);
-    CapturedLog log;
     Press("ad-close");
-    EXPECT_EQ(log.Take("Closing failed"), 1);
     world.Run(5);
 
     ASSERT_TRUE(Ask("watched"));

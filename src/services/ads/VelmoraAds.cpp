@@ -3,7 +3,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "engine/services/AdMediation.h"
 #include "services/analytics/VelmoraAnalytics.h"
@@ -48,10 +47,8 @@ struct Request {
         RewardedCallbacks().OnReceivedReward.Unsubscribe(rewardHandler);
     }
 
-    /// Even a closing callback that throws ends the request; left registered, it would be paid and closed again by
-    /// the next video.
     void End() {
-        RunGuarded([this] { Invoke(onClosed); });
+        Invoke(onClosed);
         AdCallbacks& callbacks = RewardedCallbacks();
         callbacks.OnReceivedReward.Unsubscribe(rewardHandler);
         callbacks.OnHidden.Unsubscribe(hiddenHandler);
