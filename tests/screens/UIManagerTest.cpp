@@ -217,6 +217,15 @@ TEST_F(UIManagerTest, MainMenuLeavesNothingOfTheLevelAndGivesItAllBack) {
     EXPECT_THAT(screens.coinTarget->Position(), IsNear(coinsInLevel));
 }
 
+TEST_F(UIManagerTest, TheCoinCounterArrivesThoughTheWindowChangesOnItsWay) {
+    SoftCurrencyPanel& counter = *ui().m_SoftCurrencyPanel;
+    counter.SetMainMenuPosition();
+    world.Run(0.1f);
+    world.SetScreenSize({768, 1024});
+    world.Run(0.5f);
+    EXPECT_THAT(counter.Object().Position(), IsNear(counter.m_MainMenuPosition->Position()));
+}
+
 TEST_F(UIManagerTest, TheStartButtonGrowsOneSecondAfterTheMenuOpens) {
     ui().ActivateGameplayMenu(false);
     ui().ActivateMetaMenu(true, 1);
