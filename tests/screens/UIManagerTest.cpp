@@ -1,5 +1,6 @@
 #include "ScreensFixture.h"
 #include "core/AudioManager.h"
+#include "engine/base/Application.h"
 #include "engine/haptics/HapticPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -81,6 +82,7 @@ TEST_F(UIManagerTest, FailPopupOffersWhatTheCoinsAllow) {
     EXPECT_THAT(TakeEvents(), IsEmpty());
 
     Fail(true, 200, 200);
+    EXPECT_EQ(ui().m_FailPanel->m_CostText->m_Color, c_White);
     EXPECT_TRUE(TryPress("revive-coins"));
     EXPECT_THAT(Buttons(), IsEmpty()) << "A closing popup takes no second choice.";
     EXPECT_THAT(TakeEvents(), ElementsAre("revive 200 0"));
@@ -143,6 +145,7 @@ TEST(UIManager, SettingsKeepTheirSavedMusicFlagAndSoundDrivesMusic) {
 TEST_F(UIManagerTest, SettingsWindowClosesByItsDimmerOrSilentlyAtTheEndOfALevel) {
     Press("settings");
     EXPECT_TRUE(ui().IsSettingsWindowOpen());
+    EXPECT_THAT(Texts(), Contains("v" + Application::Version()));
     world.Tap({5, 480});
     Settle();
     EXPECT_THAT(TakeEvents(), ElementsAre("settings 1", "settings 0"));
