@@ -2,8 +2,5 @@
 
 #include "engine/ui/Label.h"
 
-/// White for a price that the player can pay. Otherwise red, and without the dark outline that would drown it.
-inline void ShowAffordability(Label& price, bool isAffordable) {
-    price.m_Color = isAffordable ? c_White : c_Red;
-    price.m_OutlineColor.a = price.m_ShadowColor.a = isAffordable ? 1 : 0;
-}
+/// White for a price that the player can pay, red for one that is short.
+inline void ShowAffordability(Label& price, bool isAffordable) { price.m_Color = isAffordable ? c_White : c_Red; }

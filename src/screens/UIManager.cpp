@@ -14,6 +14,7 @@
 #include "screens/panels/FailPanel.h"
 #include "screens/panels/SettingsPanel.h"
 #include "screens/panels/WinPanel.h"
+#include "widgets/family/ButtonPanel.h"
 #include "widgets/family/ConfirmationPanel.h"
 
 namespace Kestrune::Core {

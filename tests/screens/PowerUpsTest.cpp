@@ -1,7 +1,9 @@
 #include "ScreensFixture.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
 #include "screens/FocusableUI.h"
 #include "screens/powerups/PowerUpGuideUI.h"
+#include "screens/powerups/PowerUpPurchasePopUp.h"
 #include "screens/powerups/PowerUpUI.h"
 #include "screens/powerups/PowerUpsPanel.h"
 
@@ -45,6 +47,7 @@ TEST_F(PowerUpsTest, UnlocksAtItsLevelAndGuidesToTheFirstUse) {
 
     StartLevel(6, -1, -1);
     EXPECT_THAT(Buttons(), ElementsAre("claim"));
+    EXPECT_THAT(Texts(), Contains("x2"));
     Press("claim");
     EXPECT_EQ(bar().GetPowerUpCount(boat_picker), 2);
     EXPECT_THAT(Buttons(), ElementsAre("boat_picker"));
@@ -82,6 +85,7 @@ TEST_F(PowerUpsTest, CoinsBuyOnlyWhenTheyCoverThePrice) {
     data.Set("softCurrency", 149);
     Press("boat_picker");
     EXPECT_THAT(Buttons(), UnorderedElementsAre("buy", "close")) << "No video is ready.";
+    EXPECT_THAT(Texts(), IsSupersetOf({"150", "x1"}));
     Press("buy");
     EXPECT_THAT(purchases, IsEmpty());
     Press("close");
@@ -90,10 +94,17 @@ TEST_F(PowerUpsTest, CoinsBuyOnlyWhenTheyCoverThePrice) {
     data.Set("softCurrency", 150);
     Press("boat_picker");
     EXPECT_THAT(Buttons(), UnorderedElementsAre("buy", "close"));
+    EXPECT_EQ(bar().GetPowerUpUI(boat_picker)->m_PurchasePopUp->m_CostText->m_Color, c_White);
     Press("buy");
     EXPECT_THAT(purchases, ElementsAre("1 boat_picker for 150"));
     Press("boat_picker");
     EXPECT_THAT(requests, SizeIs(1));
+
+    Answer(true);
+    Press("boat_picker");
+    Press("buy");
+    EXPECT_THAT(purchases, ElementsAre("1 boat_picker for 150", "1 boat_picker for 150"))
+        << "A popup opened again after a purchase takes the next one.";
 }
 
 TEST_F(PowerUpsTest, AVideoBuysOnlyWhenWatched) {
@@ -102,6 +113,8 @@ TEST_F(PowerUpsTest, AVideoBuysOnlyWhenWatched) {
     bar().GetPowerUpUI(passenger_magnet)->m_PurchaseCount = 3;
     StartLevel(10, 0, -1);
     Press("passenger_magnet");
+    EXPECT_THAT(Texts(), IsSupersetOf({"120", "x3"}));
+    EXPECT_EQ(bar().GetPowerUpUI(passenger_magnet)->m_PurchasePopUp->m_CostText->m_Color, c_Red);
     Press("buy-video");
     EndVideo(false);
     EXPECT_THAT(Buttons(), ElementsAre("close"));

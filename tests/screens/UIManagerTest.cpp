@@ -1,5 +1,6 @@
 #include "ScreensFixture.h"
 #include "core/AudioManager.h"
+#include "engine/base/Application.h"
 #include "engine/haptics/HapticPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -22,8 +23,9 @@ using namespace Kestrune::UI;
 
 class UIManagerTest : public ScreensTest {
 protected:
-    void Fail(bool canRevive, int cost, int coins) {
-        ui().ShowHideLevelFailPanel(true, canRevive, 1, cost, coins, false, FailReason::out_of_slots);
+    void Fail(bool canRevive, int cost, int coins, FailReason reason = FailReason::out_of_slots,
+              bool isDefaultReason = false) {
+        ui().ShowHideLevelFailPanel(true, canRevive, 1, cost, coins, isDefaultReason, reason);
         Settle();
     }
     void GoToMenu(int level) {
@@ -65,7 +67,14 @@ TEST_F(UIManagerTest, FailPopupOffersWhatTheCoinsAllow) {
         Fail(canRevive, cost, coins);
         EXPECT_EQ(Buttons(), buttons) << cost << " with " << coins;
     }
-    EXPECT_THAT(Texts(), Contains("Free"));
+    EXPECT_THAT(Texts(),
+                AllOf(Contains("Free"), Contains("Every berth is taken."), Not(Contains("Time has run out."))));
+
+    Fail(false, 0, 0, FailReason::out_of_time);
+    EXPECT_THAT(Texts(), AllOf(Contains("Time has run out."), Not(Contains("Every berth is taken."))));
+    Fail(false, 0, 0, FailReason::out_of_slots, true);
+    EXPECT_THAT(Texts(), AllOf(Contains("Time has run out."), Not(Contains("Every berth is taken."))))
+        << "The default reason leaves the last one shown.";
 
     Fail(true, 200, 199);
     EXPECT_EQ(ui().m_FailPanel->m_CostText->m_Color, c_Red);
@@ -73,6 +82,7 @@ TEST_F(UIManagerTest, FailPopupOffersWhatTheCoinsAllow) {
     EXPECT_THAT(TakeEvents(), IsEmpty());
 
     Fail(true, 200, 200);
+    EXPECT_EQ(ui().m_FailPanel->m_CostText->m_Color, c_White);
     EXPECT_TRUE(TryPress("revive-coins"));
     EXPECT_THAT(Buttons(), IsEmpty()) << "A closing popup takes no second choice.";
     EXPECT_THAT(TakeEvents(), ElementsAre("revive 200 0"));
@@ -88,33 +98,54 @@ TEST_F(UIManagerTest, EachPopupOpensAboveTheLastAndAboveTheSettings) {
     EXPECT_EQ(ui().m_WinPanel->m_ParentCanvas->m_SortingOrder, 402);
 }
 
-TEST_F(UIManagerTest, SettingsKeepTheirSavedMusicFlagAndSoundDrivesMusic) {
+/// Keeps the presets that tell a switch's state apart from the taps' own feedback.
+struct SwitchMotor : HapticOutput {
+    std::vector<HapticPreset> played;
+
+    void Play(HapticPreset preset) override {
+        if (preset == HapticPreset::Success || preset == HapticPreset::Warning) played.push_back(preset);
+    }
+};
+
+TEST(UIManager, SettingsKeepTheirSavedMusicFlagAndSoundDrivesMusic) {
+    SwitchMotor motor;
+    ScreensFixture game({.hapticOutput = &motor});
+    TestWorld& world = game.world;
     world.Make<AudioManager>();
     SettingsData last;
-    ui().OnSettingsChanged.Subscribe([&last](SettingsData settings) { last = settings; });
-    ui().SetSettingsData({true, true, false});
+    game.ui().OnSettingsChanged.Subscribe([&last](SettingsData settings) { last = settings; });
+    game.ui().SetSettingsData({true, true, false});
     EXPECT_EQ(last, (SettingsData{true, true, false}));
     EXPECT_TRUE(AudioManager::SoundOn());
     EXPECT_FALSE(AudioManager::MusicOn());
 
-    Press("settings");
-    const std::pair<const char*, SettingsData> taps[] = {
-        {"music", {true, true, true}},
-        {"sound", {true, false, false}},
-        {"haptics", {false, false, false}},
-        {"sound", {false, true, true}},
+    game.Press("settings");
+    // The switch is set before its preset plays: turned off, the warning is muted with everything else.
+    const struct {
+        const char* lever;
+        SettingsData expected;
+        std::vector<HapticPreset> felt;
+    } taps[] = {
+        {"music", {true, true, true}, {}},
+        {"sound", {true, false, false}, {}},
+        {"haptics", {false, false, false}, {}},
+        {"sound", {false, true, true}, {}},
+        {"haptics", {true, true, true}, {HapticPreset::Success}},
     };
-    for (const auto& [lever, expected] : taps) {
-        Press(lever);
+    for (const auto& [lever, expected, felt] : taps) {
+        motor.played.clear();
+        game.Press(lever);
         EXPECT_EQ(last, expected) << lever;
         EXPECT_EQ((SettingsData{world.GetHaptics().IsEnabled(), AudioManager::SoundOn(), AudioManager::MusicOn()}),
                   expected);
+        EXPECT_EQ(motor.played, felt) << lever;
     }
 }
 
 TEST_F(UIManagerTest, SettingsWindowClosesByItsDimmerOrSilentlyAtTheEndOfALevel) {
     Press("settings");
     EXPECT_TRUE(ui().IsSettingsWindowOpen());
+    EXPECT_THAT(Texts(), Contains("v" + Application::Version()));
     world.Tap({5, 480});
     Settle();
     EXPECT_THAT(TakeEvents(), ElementsAre("settings 1", "settings 0"));
@@ -187,6 +218,15 @@ TEST_F(UIManagerTest, MainMenuLeavesNothingOfTheLevelAndGivesItAllBack) {
     EXPECT_EQ(Buttons(), levelButtons);
     EXPECT_FALSE(world.GetInterface().Raycast({270, 480}));
     EXPECT_THAT(screens.coinTarget->Position(), IsNear(coinsInLevel));
+}
+
+TEST_F(UIManagerTest, TheCoinCounterArrivesThoughTheWindowChangesOnItsWay) {
+    SoftCurrencyPanel& counter = *ui().m_SoftCurrencyPanel;
+    counter.SetMainMenuPosition();
+    world.Run(0.1f);
+    world.SetScreenSize({768, 1024});
+    world.Run(0.5f);
+    EXPECT_THAT(counter.Object().Position(), IsNear(counter.m_MainMenuPosition->Position()));
 }
 
 TEST_F(UIManagerTest, TheStartButtonGrowsOneSecondAfterTheMenuOpens) {

@@ -14,4 +14,16 @@ void StartFromMetaPanel::Initialize(int level, bool showNextBuildLevel, int next
     }
 }
 
+void StartFromMetaPanel::OpenPanel(bool isImmediate, Action onOpened, float delay) {
+    m_Button->SetInteractibility(true);
+    UIPanel::OpenPanel(isImmediate, std::move(onOpened), delay);
+    SetDimmed(true);
+}
+
+void StartFromMetaPanel::ClosePanel(bool isImmediate, Action onClosed) {
+    m_Button->SetInteractibility(false);
+    UIPanel::ClosePanel(isImmediate, std::move(onClosed));
+    SetDimmed(false);
+}
+
 }  // namespace Kestrune::UI

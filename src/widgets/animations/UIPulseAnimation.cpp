@@ -15,10 +15,11 @@ void UIPulseAnimation::OnEnabled() {
 }
 
 void UIPulseAnimation::InitiatePulse() {
-    if (std::exchange(m_Initiated, true) || !m_PulseRect) return;
+    if (std::exchange(m_Initiated, true)) return;
+    m_PulseSequence = Tween::Sequence(*this);
+    if (!m_PulseRect) return;
     if (m_OverrideTargetScale) Object().SetLocalScale(m_InitialScale);
     const float target = m_OverrideTargetScale ? m_TargetScale : c_UsualTargetScale;
-    m_PulseSequence = Tween::Sequence(*this);
     m_PulseSequence.Append(Tween::Scale(Object(), target, m_PulseTime).Eased(Ease::InOutSine))
         .Looped(Loop::ThereAndBack);
 }

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+// A radius set before the creation step has no label to bend yet; the first enable bends with it.
 void CircularTextLabel::SetRadius(float radius) {
     m_radius = radius;
-    if (IsRunning()) OnCurvePropertyChanged();
+    if (m_TextComponent) OnCurvePropertyChanged();
 }
 
 void CircularTextLabel::OnCreated() { m_TextComponent = Object().Get<Label>(); }

@@ -19,8 +19,12 @@ void TextRectFitter::OnCreated() {
 void TextRectFitter::OnEnabled() {
     m_Text->m_Wraps = false;
     m_Text->m_Overflow = Label::Overflow::Overflow;
-    m_TextLength = Utf16Length(m_Text->Text());
-    m_CharWidth = m_Text->Measure("0").x + 0.001f;
+    std::string text = m_Text->Text();
+    m_TextLength = Utf16Length(text);
+    m_Text->SetText("0");
+    m_Text->ForceRebuild();
+    m_CharWidth = m_Text->RenderedSize().x + 0.001f;
+    m_Text->SetText(std::move(text));
     Resize();
     m_Text->ForceRebuild();
     Label::OnTextChanged.Subscribe(this, &TextRectFitter::ON_TEXT_CHANGED);

@@ -72,6 +72,8 @@ void TutorialManager::HandTap(Vec3 to, SpaceType space, float delay, float scale
 void TutorialManager::HandTap(Transform& to, float delay, float scaleDuration, float alphaDuration, bool repeat,
                               float gap) {
     if (!PrepareHand()) return;
+    // A target destroyed during the hint leaves the hand tapping where it was last seen: following the absent target
+    // would end the hint with an error and leave its hand standing still.
     const auto livePoint = [this, target = Ref(to), lastSeen = std::make_shared<Vec3>(to.Position())] {
         if (target) *lastSeen = target->Position();
         return GetScreenPoint(*lastSeen, SpaceType::World);

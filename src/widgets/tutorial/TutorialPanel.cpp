@@ -31,11 +31,12 @@ void TutorialPanel::StopTutorial() {
     Object().SetActive(false);
 }
 
+// From the frame after the start on, so that the hint first shows in that frame.
 TimedSequence TutorialPanel::WatchHold() {
     while (true) {
+        co_await NextFrame();
         m_IsRunning = !GetWorld().GetInput().IsPointerDown();
         if (!m_IsRunning) m_Hand->Object().SetActive(false);
-        co_await NextFrame();
     }
 }
 

@@ -35,6 +35,11 @@ TEST(AnimationsTest, APulseGoesThereAndBackOnceStartedAndIgnoresItsScalesWithout
     pulse.m_InitialScale = 0.5f;
     pulse.InitiatePulse();
     EXPECT_NEAR(scaleAfter(0.5f), 0.9, 0.02);
+
+    auto& bare = world.Make<UIPulseAnimation>([](UIPulseAnimation& made) { made.m_AutoStart = true; });
+    world.Run(1);
+    bare.KillPulse();
+    EXPECT_EQ(bare.Object().LocalScale().x, 1) << "Without a rectangle nothing pulses.";
 }
 
 TEST(AnimationsTest, AnIconKeepsTurningAndBeginsAfreshWhenEnabledAgain) {

@@ -63,21 +63,32 @@ TEST_F(TextWidgetsTest, BentTextStandsOnItsCircleAndIsBentOnlyOnce) {
     label.ForceRebuild();
     const TextLayout straight = label.Layout();
     label.Object().Add<CircularTextLabel>().SetRadius(100);
+    // A radius may be set before the bender has found its label, while its object has yet to be shown.
+    SceneObject& hidden = world.Create("Hidden");
+    hidden.SetActive(false);
+    Label& later = hidden.Add<Label>();
+    later.SetText(label.Text());
+    hidden.Add<CircularTextLabel>().SetRadius(50);
+    hidden.SetActive(true);
     world.RunFrames(2);
 
-    for (const int index : {0, 2, 4, 6}) {
-        const auto& before = straight.characters[index];
-        const Quad& bent = label.Layout().characters[index].corners;
-        const float radius = 100 + before.baseline;
-        const float angle = (before.corners[0].x + before.corners[3].x) / 2 / radius;
-        const Vec3 outwards{std::sin(angle), std::cos(angle), 0};
-        EXPECT_THAT((bent[0] + bent[3]) / 2.f, IsNear(outwards * (100 + before.corners[0].y)));
-        EXPECT_THAT(glm::normalize(bent[1] - bent[0]), IsNear(outwards));
+    for (const auto& [text, radius] : {std::pair(&label, 100.f), std::pair(&later, 50.f)}) {
+        for (const int index : {0, 2, 4, 6}) {
+            const auto& before = straight.characters[index];
+            const Quad& bent = text->Layout().characters[index].corners;
+            const float lineRadius = radius + before.baseline;
+            const float angle = (before.corners[0].x + before.corners[3].x) / 2 / lineRadius;
+            const Vec3 outwards{std::sin(angle), std::cos(angle), 0};
+            EXPECT_THAT((bent[0] + bent[3]) / 2.f, IsNear(outwards * (radius + before.corners[0].y))) << radius;
+            EXPECT_THAT(glm::normalize(bent[1] - bent[0]), IsNear(outwards));
+        }
     }
 }
 
 TEST_F(TextWidgetsTest, AFitterGoesByTheLengthOfTheText) {
+    label.SetText("1234567");
     auto& fitter = label.Object().Add<TextRectFitter>();
+    EXPECT_EQ(label.Text(), "1234567") << "Measuring leaves the text as it was.";
     fitter.m_Padding = 30;
     fitter.m_MinSize = 100;
     const float sixZeros = label.Measure("000000").x + 30;

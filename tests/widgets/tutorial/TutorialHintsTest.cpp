@@ -101,7 +101,10 @@ TEST_F(TutorialHintsTest, ThePanelHoldsOffUnderAFingerAndResumesUnseen) {
     };
     EXPECT_FALSE(panel.Object().IsActive());
     panel.StartTutorial({-1, 0, 10}, {1, 0, 10});
-    world.Run(1.13f);
+    EXPECT_FALSE(panelHand.IsActiveInScene()) << "The hint begins in the next frame.";
+    world.RunFrames();
+    EXPECT_TRUE(panelHand.IsActiveInScene());
+    world.Run(1.12f);
     EXPECT_TRUE(panelHand.IsActiveInScene());
     EXPECT_NEAR(panelHand.Position().x, 270, 10);
 
