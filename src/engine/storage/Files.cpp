@@ -147,14 +147,16 @@ void MakeFolder(const path& folder) {
 }
 
 /// A second name costs no copy and no flush. Where the file system has none, the new content is still worth saving.
+/// Where the other name cannot be taken (a folder has it, say), the link made for it goes again.
 void TryKeepAs(const path& file, const path& otherName) {
+    const path temporary = TemporaryName(otherName);
     try {
-        const path temporary = TemporaryName(otherName);
         if (!TryRemove(temporary)) Fail("remove", temporary);
         if (Call(Operation::Link, [&] { return link(file.c_str(), temporary.c_str()); }) < 0) Fail("keep", file);
         Rename(temporary, otherName);
     } catch (const std::system_error& failure) {
         Log::Warning("{}", failure.what());
+        TryRemove(temporary);
     }
 }
 

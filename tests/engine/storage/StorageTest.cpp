@@ -49,6 +49,12 @@ TEST(Files, EveryWriteHasATemporaryFileOfItsOwnAndALinkStaysALink) {
     EXPECT_EQ(Files::Read(save), "second");
     EXPECT_EQ(Files::Read(folder.Path() / "save.previous"), "first");
     EXPECT_EQ(Files::Read(folder.Path() / "save.tmp-1-0"), "another writer's");
+    // A folder where the old content would be kept costs that copy alone, and leaves no second name behind.
+    fs::create_directory(folder.Path() / "other.previous");
+    for (const char* content : {"first", "second", "third"}) {
+        Files::WriteDurably(folder.Path() / "other", content, folder.Path() / "other.previous");
+    }
+    EXPECT_EQ(Files::Read(folder.Path() / "other"), "third");
     EXPECT_THAT(Files::LeftTemporaries(folder.Path()), testing::ElementsAre(folder.Path() / "save.tmp-1-0"));
 
     // A player who keeps the save elsewhere, through a link, finds it updated there.
