@@ -137,25 +137,34 @@ TEST_F(LivesTest, InfiniteLivesAddUpOutlastARelaunchAndEndFull) {
 }
 
 TEST_F(LivesTest, DamagedPreferencesCountAsMissing) {
+    // Each file whose values had to be replaced is kept as it was, once the game has saved over it.
+    int kept = 0;
+    const auto isKept = [&] {
+        game.reset();
+        return std::filesystem::exists(folder.Path() / fmt::format("preferences.json.damaged-{}", ++kept));
+    };
     for (const char* ticks : {"", "soon", "12x", "-5", "9223372036854775807", "99999999999999999999"}) {
         LaunchWith(1, ticks);
         EXPECT_EQ(lives().Lives(), 5) << ticks;
+        EXPECT_TRUE(isKept()) << ticks;
     }
     LaunchWith(-1);
     EXPECT_EQ(Status(), "5 Full");
+    EXPECT_TRUE(isKept());
 
-    game.reset();
     Preferences stored(folder.Path());
     stored.SetInt(LivesManager::MAX_LIVES_SAVEKEY, 0);
     stored.Save();
     Launch();
     EXPECT_TRUE(lives().CanPlay());
     EXPECT_EQ(lives().MaxLives, 5);
+    EXPECT_TRUE(isKept());
 
-    game.reset();
     std::ofstream(folder.Path() / "preferences.json") << "{\"KRU.LifeSystem.Lives\": 1,";
     Launch();
     EXPECT_EQ(lives().Lives(), 5);
+    EXPECT_TRUE(isKept());
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / fmt::format("preferences.json.damaged-{}", ++kept)));
 }
 
 TEST_F(LivesTest, AFailedSaveIsLoggedAndLosesNothingInMemory) {

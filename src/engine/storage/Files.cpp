@@ -160,6 +160,14 @@ void TryKeepAs(const path& file, const path& otherName) {
     }
 }
 
+/// `<file>.damaged-<n>`, with the first number that no file has.
+path FreeAsideName(const path& file) {
+    const auto aside = [&](int number) { return path(file) += fmt::format(".damaged-{}", number); };
+    int number = 1;
+    while (Exists(aside(number))) ++number;
+    return aside(number);
+}
+
 }  // namespace
 
 bool Exists(const path& file) {
@@ -219,11 +227,15 @@ void Rename(const path& from, const path& to) {
 }
 
 void SetAside(const path& file, std::string_view reason) {
-    const auto aside = [&](int number) { return path(file) += fmt::format(".damaged-{}", number); };
-    int number = 1;
-    while (Exists(aside(number))) ++number;
-    Rename(file, aside(number));
-    Log::Warning("{} is set aside as {}: {}", file.string(), aside(number).filename().string(), reason);
+    const path aside = FreeAsideName(file);
+    Rename(file, aside);
+    Log::Warning("{} is set aside as {}: {}", file.string(), aside.filename().string(), reason);
+}
+
+void SetAsideCopy(const path& file, std::string_view content, std::string_view reason) {
+    const path aside = FreeAsideName(file);
+    WriteDurably(aside, content);
+    Log::Warning("A copy of {} is kept as {}: {}", file.string(), aside.filename().string(), reason);
 }
 
 std::vector<path> LeftTemporaries(const path& folder) {
