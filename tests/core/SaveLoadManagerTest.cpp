@@ -141,6 +141,14 @@ TEST_F(SaveFile, ADamagedSaveIsSetAsideForThePreviousOneOrTheDefaults) {
         EXPECT_TRUE(SomeFileHolds(damaged)) << damaged;
     }
     EXPECT_EQ(log.Take("is set aside"), 4);
+
+    // Nor is a save deleted from outside a first run, whose defaults would soon take the place of the previous one.
+    Empty();
+    saves.SaveGameData(Progress(3));
+    saves.SaveGameData(Progress(4));
+    fs::remove(file);
+    EXPECT_EQ(saves.LoadGameData(), Progress(3));
+    EXPECT_EQ(log.Take("Loaded the previous save"), 1);
 }
 
 TEST_F(SaveFile, ATallyPastItsEndIsSavedAtItAndAHugeFileIsSetAsideUnread) {

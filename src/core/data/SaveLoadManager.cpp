@@ -84,8 +84,9 @@ GameData SaveLoadManager::LoadGameData() {
     bool isFirstRun = false;
     try {
         if (auto read = ReadRecord(file)) return Loaded(file, std::move(read->record), std::move(read->spoiledText));
-        // An earlier run may have ended between setting the save aside and writing its replacement.
-        isFirstRun = !Files::Exists(FirstAsidePath(file));
+        // An earlier run may have ended between setting the save aside and writing its replacement, or the save alone
+        // may have been deleted: the previous one is better than the defaults, which would soon take its place.
+        isFirstRun = !Files::Exists(FirstAsidePath(file)) && !Files::Exists(PreviousPath(file));
     } catch (const std::runtime_error& failure) {
         m_IsUnreadSaveInPlace = true;
         RunGuarded([&] {
