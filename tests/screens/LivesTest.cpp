@@ -82,9 +82,14 @@ TEST_F(LivesTest, CatchesUpWithTheTimeAwayOnce) {
 }
 
 TEST_F(LivesTest, CountsDownFromTheStart) {
-    LaunchWith(4, "638396622050000000");  // 29:55 before the launch.
-    EXPECT_THAT(game->Texts(), IsSupersetOf({"4", "00:03"}));
+    LaunchWith(3, "638396622050000000");  // 29:55 before the launch.
+    EXPECT_THAT(game->Texts(), IsSupersetOf({"3", "00:03"}));
     game->world.Run(4.5f);
+    EXPECT_THAT(Status(), StartsWith("4 29:5")) << "one life, and the next one a period away";
+    game->world.m_StepTime = 0.25f;
+    game->world.Run(1790);
+    EXPECT_THAT(Status(), StartsWith("4 00:"));
+    game->world.Run(10);
     EXPECT_THAT(game->Texts(), IsSupersetOf({"5", "Full"}));
 }
 
