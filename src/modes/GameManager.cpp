@@ -13,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "screens/KRUProjectDebugger.h"
 #include "screens/UIManager.h"
+#include "services/LoadingScene.h"
 #include "services/ReviewPromt.h"
 #include "services/SDKManager.h"
 #include "services/analytics/SDKEventManager.h"
@@ -28,6 +29,12 @@ constexpr float c_FlightCameraDistance = 5;
 constexpr char c_SaveFailedMessage[] = "Your progress can't be saved";
 
 }  // namespace
+
+void GameManager::OnCreated() {
+    Manager::OnCreated();
+    if (IsRejected()) return;
+    LoadingScene::OnSceneLoadStatusChange.Subscribe(this, &GameManager::OnLoadingShown);
+}
 
 void GameManager::OnEnabled() {
     UIManager& ui = *m_UIManager;
@@ -85,8 +92,20 @@ void GameManager::SaveGameData() {
     } catch (const std::exception& failure) {
         Log::Error("Could not save the game: {}", failure.what());
         // Once, not at every save: a full disk fails them all.
-        if (!std::exchange(m_IsSaveFailing, true)) InGameMessageManager::ShowMessage(c_SaveFailedMessage);
+        if (!std::exchange(m_IsSaveFailing, true)) TellSaveFailed();
     }
+}
+
+// The saves of the start-up fail under the loading overlay: a toast there would end before the player could see it.
+void GameManager::TellSaveFailed() {
+    m_IsSaveFailureToTell = m_IsLoadingShown;
+    if (!m_IsLoadingShown) InGameMessageManager::ShowMessage(c_SaveFailedMessage);
+}
+
+void GameManager::OnLoadingShown(bool isShown) {
+    m_IsLoadingShown = isShown;
+    // Not when a save has succeeded since.
+    if (!isShown && std::exchange(m_IsSaveFailureToTell, false) && m_IsSaveFailing) TellSaveFailed();
 }
 
 void GameManager::OnFocusChanged(bool hasFocus) {

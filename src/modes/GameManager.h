@@ -41,6 +41,7 @@ public:
     int m_TargetFrameRate = 75;
     int m_TutorialLevel = 0;  ///< The screen manager is told that a tutorial is due up to this level index.
 
+    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void OnStart() override { Initialize(); }
@@ -132,7 +133,12 @@ private:
     SequenceHandle m_FailSequence;
     double m_FocusTime = 0;  ///< The game time from which play is not yet in the stored total.
     bool m_IsLevelInPlay = false;
-    bool m_IsSaveFailing = false;  ///< Since the last save failed, until one succeeds: the player has been told.
+    bool m_IsSaveFailing = false;        ///< Since the last save failed, until one succeeds: the player has been told.
+    bool m_IsLoadingShown = false;       ///< The loading overlay covers the screen, and a toast under it.
+    bool m_IsSaveFailureToTell = false;  ///< A failure waits for the loading overlay to go before it is told.
+
+    void TellSaveFailed();
+    void OnLoadingShown(bool isShown);
 };
 
 }  // namespace Kestrune::Core

@@ -108,11 +108,17 @@ TEST_F(SaveFile, AnImpossibleValueCostsNoOther) {
          {.powerUpData{{PowerUpType::boat_picker, -1}, {PowerUpType::passenger_magnet, 4}}}},
     };
     for (auto [key, value, expected] : cases) {
-        PutFile(file, fmt::format(R"({{"{}": {}, "hardCurrency": 5}})", key, value));
+        const std::string content = fmt::format(R"({{"{}": {}, "hardCurrency": 5}})", key, value);
+        PutFile(file, content);
         expected.hardCurrency = 5;
         EXPECT_EQ(saves.LoadGameData(), expected) << key << ": " << value;
         EXPECT_EQ(log.Take('"' + key + '"'), 1) << key << ": " << value;
+        // The value is kept, and not only until a second save writes over the previous one.
+        saves.SaveGameData(Progress(1));
+        saves.SaveGameData(Progress(2));
+        EXPECT_TRUE(SomeFileHolds(content)) << key << ": " << value;
     }
+    EXPECT_EQ(log.Take("is kept as GameData.es3.damaged-"), std::size(cases));
 }
 
 TEST_F(SaveFile, ADamagedSaveIsSetAsideForThePreviousOneOrTheDefaults) {
@@ -135,6 +141,14 @@ TEST_F(SaveFile, ADamagedSaveIsSetAsideForThePreviousOneOrTheDefaults) {
         EXPECT_TRUE(SomeFileHolds(damaged)) << damaged;
     }
     EXPECT_EQ(log.Take("is set aside"), 4);
+
+    // Nor is a save deleted from outside a first run, whose defaults would soon take the place of the previous one.
+    Empty();
+    saves.SaveGameData(Progress(3));
+    saves.SaveGameData(Progress(4));
+    fs::remove(file);
+    EXPECT_EQ(saves.LoadGameData(), Progress(3));
+    EXPECT_EQ(log.Take("Loaded the previous save"), 1);
 }
 
 TEST_F(SaveFile, ATallyPastItsEndIsSavedAtItAndAHugeFileIsSetAsideUnread) {
@@ -198,7 +212,7 @@ TEST_F(SaveFile, WhicheverOperationOfASaveFailsTheOldSaveOrTheNewSurvives) {
 }
 
 TEST_F(SaveFile, WhicheverOperationOfALoadFailsPlayGoesOnAndTheFileIsNotLost) {
-    for (const std::string content : {R"({"level": 2})", "damaged"}) {
+    for (const std::string content : {R"({"level": 2})", R"({"level": "57"})", "damaged"}) {
         for (const bool forGood : {false, true}) {
             for (int failing = 1;; ++failing) {
                 SCOPED_TRACE(fmt::format("{}, operation {}, for good: {}", content, failing, forGood));

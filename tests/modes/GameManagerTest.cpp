@@ -1,6 +1,8 @@
 #include "modes/GameManager.h"
 
 #include "core/InputManager.h"
+#include "engine/base/Application.h"
+#include "engine/input/Input.h"
 #include "modes/PlayedGame.h"
 #include "screens/KRUProjectDebugger.h"
 #include "screens/UIManager.h"
@@ -53,6 +55,20 @@ TEST(Coins, RemovingStopsAtNoneAndCountsAllThatWasAskedForAsSpent) {
         EXPECT_TRUE(game.Shows(std::to_string(std::max(balance - removed, 0))));
         EXPECT_FALSE(game.Shows(std::to_string(coins)));
     }
+}
+
+TEST(GameManager, StartsAt75FramesASecondWithOneFingerAndStampsTheSaveWithThisVersion) {
+    PlayedGame game;
+    World& world = game.GetWorld();
+    EXPECT_EQ(world.TargetFrameRate(), 75);
+
+    world.GetInput().PostTouch({0, TouchPhase::Began, {5, 5}});
+    world.GetInput().PostTouch({1, TouchPhase::Began, {9, 9}});
+    game.Step();
+    EXPECT_EQ(world.GetInput().Touches().size(), 1u) << "a second finger beside the first";
+
+    game.SetFocus(false);
+    EXPECT_EQ(game.Saved().version, "v" + Application::Version());
 }
 
 TEST(GameManager, IsSubscribedOnceToEachEventAfterBeingDisabledAndEnabledAgain) {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <optional>
 
 #include "engine/storage/Files.h"
 #include "modes/PlayedGame.h"
@@ -49,10 +50,18 @@ TEST(Progress, AFailedSaveIsLoggedPlayGoesOnAndTheNextSaveCatchesUp) {
 
 TEST(Progress, AFailedSaveIsToldToThePlayerOnceUntilASaveSucceedsAgain) {
     constexpr char c_Told[] = "Your progress can't be saved";
+    CapturedLog log;
+    std::optional<FullDisk> fullFromTheLaunch(std::in_place);
     PlayedGame game;
     const auto isTold = [&] { return game.WaitUntil([&] { return game.Shows(c_Told); }, 3); };
-    CapturedLog log;
+    EXPECT_TRUE(game.Shows(c_Told)) << "the launch's failures not told once the loading overlay has gone";
+    EXPECT_GT(log.Take("Could not save the game"), 0);
+    log.Take("No space left on device");
+    fullFromTheLaunch.reset();
+    game.Wait(3);
     game.Choose("settings");
+    game.Choose("sound");
+    EXPECT_FALSE(isTold());
     {
         const FullDisk disk;
         game.Choose("music");

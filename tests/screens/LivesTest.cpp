@@ -82,9 +82,14 @@ TEST_F(LivesTest, CatchesUpWithTheTimeAwayOnce) {
 }
 
 TEST_F(LivesTest, CountsDownFromTheStart) {
-    LaunchWith(4, "638396622050000000");  // 29:55 before the launch.
-    EXPECT_THAT(game->Texts(), IsSupersetOf({"4", "00:03"}));
+    LaunchWith(3, "638396622050000000");  // 29:55 before the launch.
+    EXPECT_THAT(game->Texts(), IsSupersetOf({"3", "00:03"}));
     game->world.Run(4.5f);
+    EXPECT_THAT(Status(), StartsWith("4 29:5")) << "one life, and the next one a period away";
+    game->world.m_StepTime = 0.25f;
+    game->world.Run(1790);
+    EXPECT_THAT(Status(), StartsWith("4 00:"));
+    game->world.Run(10);
     EXPECT_THAT(game->Texts(), IsSupersetOf({"5", "Full"}));
 }
 
@@ -137,25 +142,34 @@ TEST_F(LivesTest, InfiniteLivesAddUpOutlastARelaunchAndEndFull) {
 }
 
 TEST_F(LivesTest, DamagedPreferencesCountAsMissing) {
+    // Each file whose values had to be replaced is kept as it was, once the game has saved over it.
+    int kept = 0;
+    const auto isKept = [&] {
+        game.reset();
+        return std::filesystem::exists(folder.Path() / fmt::format("preferences.json.damaged-{}", ++kept));
+    };
     for (const char* ticks : {"", "soon", "12x", "-5", "9223372036854775807", "99999999999999999999"}) {
         LaunchWith(1, ticks);
         EXPECT_EQ(lives().Lives(), 5) << ticks;
+        EXPECT_TRUE(isKept()) << ticks;
     }
     LaunchWith(-1);
     EXPECT_EQ(Status(), "5 Full");
+    EXPECT_TRUE(isKept());
 
-    game.reset();
     Preferences stored(folder.Path());
     stored.SetInt(LivesManager::MAX_LIVES_SAVEKEY, 0);
     stored.Save();
     Launch();
     EXPECT_TRUE(lives().CanPlay());
     EXPECT_EQ(lives().MaxLives, 5);
+    EXPECT_TRUE(isKept());
 
-    game.reset();
     std::ofstream(folder.Path() / "preferences.json") << "{\"KRU.LifeSystem.Lives\": 1,";
     Launch();
     EXPECT_EQ(lives().Lives(), 5);
+    EXPECT_TRUE(isKept());
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / fmt::format("preferences.json.damaged-{}", ++kept)));
 }
 
 TEST_F(LivesTest, AFailedSaveIsLoggedAndLosesNothingInMemory) {

@@ -23,15 +23,23 @@ constexpr std::uintmax_t c_LargestSave = 1 << 20;
 path PreviousPath(path file) { return file += ".previous"; }
 path FirstAsidePath(path file) { return file += ".damaged-1"; }
 
+/// A file that was read, and what it held where some of its values had to be replaced.
+struct ReadSave {
+    GameData record;
+    std::optional<std::string> spoiledText;
+};
+
 /// Nothing when there is no such file. Throws when it cannot be read.
-std::optional<GameData> ReadRecord(const path& file) {
+std::optional<ReadSave> ReadRecord(const path& file) {
     if (!Files::Exists(file)) return {};
+    std::string text = Files::Read(file, c_LargestSave);
     std::vector<std::string_view> spoiledFields;
-    GameData record = Data::FromJson(ParseJsonObject(Files::Read(file, c_LargestSave)), spoiledFields);
+    ReadSave read{Data::FromJson(ParseJsonObject(text), spoiledFields)};
     for (const std::string_view field : spoiledFields) {
         Log::Warning("{}: \"{}\" holds an impossible value, which takes its default", file.string(), field);
     }
-    return record;
+    if (!spoiledFields.empty()) read.spoiledText = std::move(text);
+    return read;
 }
 
 /// What a new save will replace: nothing when there is no file, or a damaged one, which is set aside. A file that
@@ -60,6 +68,7 @@ void SaveLoadManager::SaveGameData(const GameData& gameData) {
     const path file = SavePath();
     if (m_IsUnreadSaveInPlace && Files::Exists(file)) SetAside(file, "it could not be read at the start");
     m_IsUnreadSaveInPlace = false;
+    KeepSpoiledCopy();
 
     Json json = Data::ToJson(gameData);
     const std::optional<Json> replaced = ReadReplacedSave(file);
@@ -74,9 +83,10 @@ GameData SaveLoadManager::LoadGameData() {
     const path file = SavePath();
     bool isFirstRun = false;
     try {
-        if (const auto record = ReadRecord(file)) return *record;
-        // An earlier run may have ended between setting the save aside and writing its replacement.
-        isFirstRun = !Files::Exists(FirstAsidePath(file));
+        if (auto read = ReadRecord(file)) return Loaded(file, std::move(read->record), std::move(read->spoiledText));
+        // An earlier run may have ended between setting the save aside and writing its replacement, or the save alone
+        // may have been deleted: the previous one is better than the defaults, which would soon take its place.
+        isFirstRun = !Files::Exists(FirstAsidePath(file)) && !Files::Exists(PreviousPath(file));
     } catch (const std::runtime_error& failure) {
         m_IsUnreadSaveInPlace = true;
         RunGuarded([&] {
@@ -92,15 +102,30 @@ GameData SaveLoadManager::LoadGameData() {
 GameData SaveLoadManager::Recover() {
     const path previous = PreviousPath(SavePath());
     try {
-        if (const auto record = ReadRecord(previous)) {
+        if (auto read = ReadRecord(previous)) {
             Log::Warning("Loaded the previous save, {}", previous.string());
-            return *record;
+            return Loaded(previous, std::move(read->record), std::move(read->spoiledText));
         }
     } catch (const std::runtime_error& failure) {
         RunGuarded([&] { SetAside(previous, failure.what()); });
     }
     Log::Warning("There is no previous save to go back to: starting from the defaults");
     return {};
+}
+
+GameData SaveLoadManager::Loaded(const path& file, GameData record, std::optional<std::string> spoiledText) {
+    m_SpoiledCopy.reset();
+    if (spoiledText) {
+        m_SpoiledCopy = {file, std::move(*spoiledText)};
+        RunGuarded([this] { KeepSpoiledCopy(); });
+    }
+    return record;
+}
+
+void SaveLoadManager::KeepSpoiledCopy() {
+    if (!m_SpoiledCopy) return;
+    Files::SetAsideCopy(m_SpoiledCopy->file, m_SpoiledCopy->text, "some of its values had to take their defaults");
+    m_SpoiledCopy.reset();
 }
 
 void SaveLoadManager::ClearGameData() {

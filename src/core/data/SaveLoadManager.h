@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "core/Manager.h"
 #include "core/data/RawGameData.h"
@@ -32,11 +34,23 @@ public:
     void ClearGameData() override;
 
 private:
+    struct SpoiledCopy {
+        std::filesystem::path file;
+        std::string text;
+    };
+
     Data::Editable::Raw::GameData Recover();
+    /// A file that was read, but only in part, is kept whole before anything is saved over it.
+    Data::Editable::Raw::GameData Loaded(const std::filesystem::path& file, Data::Editable::Raw::GameData record,
+                                         std::optional<std::string> spoiledText);
+    /// Throws when the copy cannot be made, and tries again at the next save.
+    void KeepSpoiledCopy();
     std::filesystem::path SavePath() const;
 
     /// Set while the file in the save's place is one that could be neither read nor set aside.
     bool m_IsUnreadSaveInPlace = false;
+    /// What a file that was read in part held, until a copy of it is kept.
+    std::optional<SpoiledCopy> m_SpoiledCopy;
 };
 
 }  // namespace Kestrune::Core

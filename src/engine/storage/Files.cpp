@@ -147,15 +147,25 @@ void MakeFolder(const path& folder) {
 }
 
 /// A second name costs no copy and no flush. Where the file system has none, the new content is still worth saving.
+/// Where the other name cannot be taken (a folder has it, say), the link made for it goes again.
 void TryKeepAs(const path& file, const path& otherName) {
+    const path temporary = TemporaryName(otherName);
     try {
-        const path temporary = TemporaryName(otherName);
         if (!TryRemove(temporary)) Fail("remove", temporary);
         if (Call(Operation::Link, [&] { return link(file.c_str(), temporary.c_str()); }) < 0) Fail("keep", file);
         Rename(temporary, otherName);
     } catch (const std::system_error& failure) {
         Log::Warning("{}", failure.what());
+        TryRemove(temporary);
     }
+}
+
+/// `<file>.damaged-<n>`, with the first number that no file has.
+path FreeAsideName(const path& file) {
+    const auto aside = [&](int number) { return path(file) += fmt::format(".damaged-{}", number); };
+    int number = 1;
+    while (Exists(aside(number))) ++number;
+    return aside(number);
 }
 
 }  // namespace
@@ -217,11 +227,15 @@ void Rename(const path& from, const path& to) {
 }
 
 void SetAside(const path& file, std::string_view reason) {
-    const auto aside = [&](int number) { return path(file) += fmt::format(".damaged-{}", number); };
-    int number = 1;
-    while (Exists(aside(number))) ++number;
-    Rename(file, aside(number));
-    Log::Warning("{} is set aside as {}: {}", file.string(), aside(number).filename().string(), reason);
+    const path aside = FreeAsideName(file);
+    Rename(file, aside);
+    Log::Warning("{} is set aside as {}: {}", file.string(), aside.filename().string(), reason);
+}
+
+void SetAsideCopy(const path& file, std::string_view content, std::string_view reason) {
+    const path aside = FreeAsideName(file);
+    WriteDurably(aside, content);
+    Log::Warning("A copy of {} is kept as {}: {}", file.string(), aside.filename().string(), reason);
 }
 
 std::vector<path> LeftTemporaries(const path& folder) {

@@ -39,6 +39,10 @@ void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 /// is never written over. Logs a warning that gives `reason`.
 void SetAside(const std::filesystem::path& file, std::string_view reason);
 
+/// Keeps what `file` held, `content`, as `<file>.damaged-<n>` in the same way, and leaves `file` where it is: for a
+/// file that was read, but only in part, and will soon be written over.
+void SetAsideCopy(const std::filesystem::path& file, std::string_view content, std::string_view reason);
+
 /// The temporary files that `WriteDurably` left in `folder` when a process died in the middle of a write. Only the
 /// one holder of the folder may remove them: they may belong to a write under way in another process.
 std::vector<std::filesystem::path> LeftTemporaries(const std::filesystem::path& folder);

@@ -9,21 +9,27 @@ namespace Kestrune::UI {
 
 void LivesManager::retrievePreferences() {
     const Preferences& stored = GetWorld().GetPreferences();
+    // What is stored but can't be used is replaced, and the file is kept as it was.
+    const auto usable = [&](const char* key, bool isUsable) {
+        if (!isUsable && stored.HasKey(key)) stored.NoteReplaced(key);
+        return isUsable;
+    };
     // A count that can't be right is no better than none: below 1 life, or at a negative one, the game could not be
     // started for hours, or ever.
     MaxLives = stored.GetInt(MAX_LIVES_SAVEKEY, DefaultMaxLives);
-    if (MaxLives < 1) MaxLives = DefaultMaxLives;
+    if (!usable(MAX_LIVES_SAVEKEY, MaxLives >= 1)) MaxLives = DefaultMaxLives;
 
     EndInfiniteLives();
     const auto windowStart = ParseTickText(stored.GetString(INFINITE_LIVES_TIME_SAVEKEY));
-    if (windowStart && stored.HasKey(INFINITE_LIVES_MINUTES_SAVEKEY)) {
+    if (usable(INFINITE_LIVES_TIME_SAVEKEY, windowStart.has_value()) && stored.HasKey(INFINITE_LIVES_MINUTES_SAVEKEY)) {
         infiniteLivesStartTime = *windowStart;
         infiniteLivesMinutes = stored.GetInt(INFINITE_LIVES_MINUTES_SAVEKEY);
     }
 
     const auto recoveryStart = ParseTickText(stored.GetString(RECOVERY_TIME_SAVEKEY));
     const int storedLives = stored.GetInt(LIVES_SAVEKEY, -1);
-    const bool hasLives = recoveryStart && storedLives >= 0;
+    const bool hasRecoveryStart = usable(RECOVERY_TIME_SAVEKEY, recoveryStart.has_value());
+    const bool hasLives = usable(LIVES_SAVEKEY, storedLives >= 0) && hasRecoveryStart;
     lives = hasLives ? storedLives : MaxLives;
     recoveryStartTime = hasLives ? *recoveryStart : WallNow();
     if (lives > MaxLives) FillLives();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <optional>
 #include <system_error>
 
@@ -49,6 +50,12 @@ TEST(Files, EveryWriteHasATemporaryFileOfItsOwnAndALinkStaysALink) {
     EXPECT_EQ(Files::Read(save), "second");
     EXPECT_EQ(Files::Read(folder.Path() / "save.previous"), "first");
     EXPECT_EQ(Files::Read(folder.Path() / "save.tmp-1-0"), "another writer's");
+    // A folder where the old content would be kept costs that copy alone, and leaves no second name behind.
+    fs::create_directory(folder.Path() / "other.previous");
+    for (const char* content : {"first", "second", "third"}) {
+        Files::WriteDurably(folder.Path() / "other", content, folder.Path() / "other.previous");
+    }
+    EXPECT_EQ(Files::Read(folder.Path() / "other"), "third");
     EXPECT_THAT(Files::LeftTemporaries(folder.Path()), testing::ElementsAre(folder.Path() / "save.tmp-1-0"));
 
     // A player who keeps the save elsewhere, through a link, finds it updated there.
@@ -178,6 +185,33 @@ TEST(Preferences, AFileThatCannotBeReadIsSetAsideBeforeAnythingIsSavedInItsPlace
     log.Take("preferences.json");
 }
 
+TEST(Preferences, AFileWithAValueThatCannotBeUsedIsKeptWholeBeforeItIsSavedOver) {
+    const struct {
+        const char* content;
+        std::function<void(Preferences&)> read;
+    } cases[] = {
+        {R"({"deviceId": "c0ffee", "KRU.LifeSystem.Lives": "3"})",
+         [](Preferences& stored) { EXPECT_EQ(stored.GetInt("KRU.LifeSystem.Lives", 5), 5); }},
+        {R"({"deviceId": 12345})", [](Preferences& stored) { EXPECT_THAT(stored.DeviceId(), testing::SizeIs(32)); }},
+        {R"({"deviceId": "c0ffee", "KRU.LifeSystem.Lives": 1.5})", [](Preferences&) {}},
+    };
+    for (const auto& [content, read] : cases) {
+        const TemporaryFolder folder;
+        PutFile(folder.Path() / "preferences.json", content);
+        CapturedLog log;
+        Preferences preferences(folder.Path());
+        read(preferences);
+        for (const int lives : {4, 3}) {
+            preferences.SetInt("KRU.LifeSystem.Lives", lives);
+            preferences.Save();
+        }
+        EXPECT_EQ(Files::Read(folder.Path() / "preferences.json.damaged-1"), content);
+        EXPECT_FALSE(Files::Exists(folder.Path() / "preferences.json.damaged-2")) << content;
+        EXPECT_EQ(Preferences(folder.Path()).GetInt("KRU.LifeSystem.Lives"), 3);
+        EXPECT_EQ(log.Take("is kept as preferences.json.damaged-1"), 1) << content;
+    }
+}
+
 TEST(Preferences, TheDeviceIdLastsAndHasNothingToDoWithTheSeed) {
     std::vector<std::string> ids;
     for (int device = 0; device < 2; ++device) {
@@ -198,10 +232,14 @@ TEST(Preferences, AMutatedFileIsReadOrReportedAndCanBeSavedOver) {
         PutFile(folder.Path() / "preferences.json", mutated);
         Preferences preferences(folder.Path());
         const int lives = preferences.GetInt("lives", 9);
+        // One with a value that can't be used is read, and a copy is kept before it is saved over.
+        const int replaced = log.Take("can't be used");
         EXPECT_TRUE(log.Take("preferences.json") == 0 || lives == 9) << mutated;
 
         preferences.Save();
+        EXPECT_EQ(log.Take("is kept as"), replaced) << mutated;
         EXPECT_EQ(Preferences(folder.Path()).GetInt("lives", 9), lives) << mutated;
+        log.Take("can't be used");
         EXPECT_EQ(log.Take("preferences.json"), 0) << mutated;
     }
 }
