@@ -10,7 +10,7 @@
 
 namespace {
 
-using testing::IsEmpty;
+using testing::AllOf, testing::Contains, testing::IsEmpty, testing::Not;
 
 /// Each shown label whose text, laid out, is wider or taller than its rectangle.
 std::vector<std::string> Spills(const PlayedGame& game) {
@@ -174,6 +174,19 @@ TEST_P(ScreenFit, EveryPopupInItsTallestStateStandsBetweenTheTopBarAndTheBanner)
         game.Wait(1);
         EXPECT_THAT(PopupsOutOfRoom(game), IsEmpty()) << it.popup;
     }
+}
+
+TEST_P(ScreenFit, ALessonCoversTheOffersInTheCornersAndTakesTheirTaps) {
+    std::vector levels(15, TestLevels::OneBoat());
+    levels.back() = TestLevels::Tutorial();
+    PlayedGame game({.levels = levels, .level = 15, .screenSize = GetParam()});
+    game.Wait(3);  // The offers' buttons have come.
+    ASSERT_TRUE(game.Shows("First"));
+    EXPECT_THAT(game.State().buttons, AllOf(Not(Contains("coins-offer")), Not(Contains("passengers-offer"))));
+    game.TapBoat("a");
+    game.TapBoat("b");
+    game.AwaitButton("coins-offer");
+    game.AwaitButton("passengers-offer");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachScreen, ScreenFit,
