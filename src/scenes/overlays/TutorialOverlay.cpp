@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Raycaster.h"
@@ -19,11 +21,17 @@ constexpr int c_SortingOrder = 150;
 constexpr Vec2 c_Fingertip{0.4f, 0.94f};  ///< In the hand's icon.
 constexpr float c_HandTilt = 34;
 constexpr float c_HandSize = 150;
+/// How far above its origin the fingertip rests. A hand points at where a boat stands on the water, and the boat's
+/// deck, where a player sees its middle, lies higher on the screen.
+constexpr float c_FingertipLift = 24;
 
-/// Its origin is the fingertip, and it leans away to the right so as not to hide what it points at.
+/// Its origin lies just below the fingertip, and it leans away to the right so as not to hide what it points at.
 SceneObject& AddHand(SceneObject& parent) {
     Image& hand = AddIcon(parent, "hand", At({0, 0}, {c_HandSize, c_HandSize}));
-    hand.GetRect().SetPivot(c_Fingertip);
+    // Straight up on the screen, which is up and to the right in the leaning icon.
+    const float tilt = glm::radians(c_HandTilt);
+    const Vec2 lift = Vec2(std::sin(tilt), std::cos(tilt)) * c_FingertipLift / c_HandSize;
+    hand.GetRect().SetPivot(c_Fingertip - lift);
     hand.Object().SetLocalRotation(Euler(0, 0, c_HandTilt));
     return hand.Object();
 }
