@@ -1,11 +1,31 @@
+#include "drive/GameView.h"
+#include "engine/graphics/Camera.h"
+#include "engine/ui/Rect.h"
 #include "modes/GameManager.h"
 #include "modes/PlayedGame.h"
+#include "puzzle/board/GridItem.h"
+#include "scenes/models/Hull.h"
+#include "widgets/tutorial/TutorialManager.h"
 
 using namespace TestLevels;
 using testing::_, testing::AllOf, testing::AnyOf, testing::Contains, testing::Each, testing::IsEmpty,
     testing::IsSupersetOf, testing::Not, testing::Pair, testing::SizeIs, testing::UnorderedElementsAre;
 
 namespace {
+
+/// The pixels between the tip of the tutorial's hand and the middle of a boat's deck, as the player sees them.
+float FromFingertipToDeck(const PlayedGame& game, std::string_view boat) {
+    constexpr Vec2 c_Fingertip{0.4f, 0.94f};  ///< In the hand's icon.
+    const Rect& hand = *TutorialManager::Instance()->m_Hand;
+    const Bounds icon = hand.LocalBounds();
+    const Vec2 fingertip = hand.Object().LocalToWorld() * Vec4(icon.min + icon.Size() * c_Fingertip, 0, 1);
+    for (const Ref<GridItem>& item : GameView::BoatsOnBoard()) {
+        if (item->Object().Name() != boat) continue;
+        const Vec3 deck = item->Object().Position() + Vec3(0, Models::Hull::c_RimHeight, 0);
+        return glm::distance(fingertip, Vec2(Camera::Main(game.GetWorld())->WorldToScreenPoint(deck)));
+    }
+    throw std::runtime_error(fmt::format("no boat {}", boat));
+}
 
 TEST(LevelFlow, AWinIsPaidAndSavedBeforeItsPopupAndLeadsToTheNextLevel) {
     PlayedGame game({.levels = {OneBoat(), Jam()}});
@@ -260,6 +280,7 @@ TEST(Boss, TheSkipButtonGoesWithTheAttemptAndEachNewOneIsOfferedAgain) {
 TEST(Tutorial, OnlyTheStepsBoatAnswersAndTappingItMovesOn) {
     PlayedGame game({.levels = {Tutorial()}});
     EXPECT_TRUE(game.Shows("First"));
+    EXPECT_LT(FromFingertipToDeck(game, "a"), 4) << "the hand points at the middle of the boat";
     game.Play("bc");
     EXPECT_THAT(game.State().board, SizeIs(3));
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
@@ -7,7 +10,7 @@
 
 namespace {
 
-using testing::IsEmpty;
+using testing::AllOf, testing::Contains, testing::IsEmpty, testing::Not;
 
 /// Each shown label whose text, laid out, is wider or taller than its rectangle.
 std::vector<std::string> Spills(const PlayedGame& game) {
@@ -52,6 +55,34 @@ std::vector<std::string> Overlaps(const PlayedGame& game) {
         }
     }
     return overlaps;
+}
+
+/// Each popup shown now that reaches over the top bar or under the banner, with the pixels by which it does.
+std::vector<std::string> PopupsOutOfRoom(const PlayedGame& game) {
+    const World& world = game.GetWorld();
+    float top = static_cast<float>(world.ScreenSize().y);
+    float bottom = 0;
+    for (const Ref<Button>& button : world.FindAll<Button>()) {
+        if (button->Object().Name() == "home") top = std::min(top, Rect::Of(button->Object()).WorldBounds().min.y);
+    }
+    std::vector<Bounds> papers;
+    for (const Ref<Image>& image : world.FindAll<Image>()) {
+        const std::string& name = image->Object().Name();
+        if (name == "banner") bottom = std::max(bottom, image->GetRect().WorldBounds().max.y);
+        if (name != "Paper" || !image->Object().Parent() || image->Object().Parent()->Name() != "Body") continue;
+        // The whole popup: its paper, its ribbon and whatever else stands out of the paper.
+        Bounds whole = image->GetRect().WorldBounds();
+        for (const Ref<Graphic>& part : image->Object().Parent()->GetAllInTree<Graphic>()) {
+            whole = whole.Including(part->GetRect().WorldBounds());
+        }
+        papers.push_back(whole);
+    }
+    std::vector<std::string> out;
+    for (const Bounds& whole : papers) {
+        if (whole.max.y > top + 1) out.push_back(fmt::format("{:.0f} px over the top bar", whole.max.y - top));
+        if (whole.min.y < bottom - 1) out.push_back(fmt::format("{:.0f} px under the banner", bottom - whole.min.y));
+    }
+    return out;
 }
 
 class ScreenFit : public testing::TestWithParam<Int2> {
@@ -102,8 +133,65 @@ TEST_P(ScreenFit, NoTextSpillsItsBoxOrCoversAnotherWithTheLongestValues) {
     ExpectFits(game, "main menu");
 }
 
+TEST_P(ScreenFit, EveryPopupInItsTallestStateStandsBetweenTheTopBarAndTheBanner) {
+    struct Case {
+        const char* popup;
+        GameSetup setup;
+        std::function<void(PlayedGame&)> open;
+    };
+    const auto choose = [](std::string_view button) { return [button](PlayedGame& game) { game.Choose(button); }; };
+    const auto await = [](std::string_view button) { return [button](PlayedGame& game) { game.AwaitButton(button); }; };
+    const Case cases[] = {
+        // Short of the coins to play on, with a video ready: both ways to play on show above Retry.
+        {"fail", {.levels = {TestLevels::Jam()}, .coins = 50}, [](PlayedGame& game) { game.Fail(); }},
+        {"win", {}, [](PlayedGame& game) { game.Win(); }},
+        {"settings", {}, choose("settings")},
+        {"purchase", {.level = 11, .coins = 50, .pickers = 0}, choose("boat_picker")},
+        {"unlock",
+         {.levels = std::vector(6, TestLevels::OneBoat()), .level = 5},
+         [](PlayedGame& game) {
+             game.Win();
+             game.GoOn();
+             game.AwaitButton("claim");
+         }},
+        {"lives", {.lives = 2}, choose("lives")},
+        {"boss offer", {.levels = {TestLevels::AsBoss(TestLevels::OneBoat())}}, await("boss-accept")},
+        {"boss skipped",
+         {.levels = {TestLevels::AsBoss(TestLevels::OneBoat())}},
+         [](PlayedGame& game) {
+             game.Choose("boss-accept");
+             game.Choose("skip");
+             game.AwaitButton("ok");
+         }},
+        {"extra berth", {}, choose("slot-offer")},
+        {"more passengers", {.level = 15}, choose("passengers-offer")},
+    };
+    for (const Case& it : cases) {
+        GameSetup setup = it.setup;
+        setup.screenSize = GetParam();
+        PlayedGame game(setup);
+        it.open(game);
+        game.Wait(1);
+        EXPECT_THAT(PopupsOutOfRoom(game), IsEmpty()) << it.popup;
+    }
+}
+
+TEST_P(ScreenFit, ALessonCoversTheOffersInTheCornersAndTakesTheirTaps) {
+    std::vector levels(15, TestLevels::OneBoat());
+    levels.back() = TestLevels::Tutorial();
+    PlayedGame game({.levels = levels, .level = 15, .screenSize = GetParam()});
+    game.Wait(3);  // The offers' buttons have come.
+    ASSERT_TRUE(game.Shows("First"));
+    EXPECT_THAT(game.State().buttons, AllOf(Not(Contains("coins-offer")), Not(Contains("passengers-offer"))));
+    game.TapBoat("a");
+    game.TapBoat("b");
+    game.AwaitButton("coins-offer");
+    game.AwaitButton("passengers-offer");
+}
+
 INSTANTIATE_TEST_SUITE_P(EachScreen, ScreenFit,
-                         testing::Values(Int2{540, 960}, Int2{1080, 2400}, Int2{768, 1024}, Int2{1280, 720}),
+                         testing::Values(Int2{540, 960}, Int2{411, 960}, Int2{1080, 2400}, Int2{768, 1024},
+                                         Int2{1280, 720}),
                          [](const testing::TestParamInfo<Int2>& size) {
                              return fmt::format("{}x{}", size.param.x, size.param.y);
                          });

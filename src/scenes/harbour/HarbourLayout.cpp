@@ -28,11 +28,10 @@ constexpr Vec2 c_ReferenceSize{1080, 1920};
 constexpr Int2 c_TallestScreen{1080, 2520};
 constexpr float c_TopBar = 130;
 constexpr float c_BottomBars = 330;
-constexpr float c_OfferUnit = 70;          // The size of one unit of an offer's model.
-constexpr Vec2 c_OfferInset{140, 231};     // From a bottom corner.
-constexpr float c_WidestOfferSpan = 1440;  // On a wider screen the corners stay near the board.
-constexpr float c_HelicopterRoom = 10;     // From the offers to below the screen, in their units.
-constexpr float c_SpareRoomAbove = 0.4f;   // The town's share of the height that the harbour doesn't need.
+constexpr float c_OfferUnit = 70;         // The size of one unit of an offer's model.
+constexpr Vec2 c_OfferInset{140, 231};    // From a bottom corner.
+constexpr float c_HelicopterRoom = 10;    // From the offers to below the screen, in their units.
+constexpr float c_SpareRoomAbove = 0.4f;  // The town's share of the height that the harbour doesn't need.
 
 /// What a camera sees of the water from a height of 1. All of it grows in step with the height.
 class Lens {

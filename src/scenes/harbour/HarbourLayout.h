@@ -34,6 +34,8 @@ struct HarbourView {
     static constexpr float c_FitAspect = 9.f / 16;
     static constexpr float c_NearPlane = 20;
     static constexpr float c_FarPlane = 400;
+    /// In the interface's units: on a wider screen the offers keep to a span this wide, near the board.
+    static constexpr float c_WidestOfferSpan = 1440;
 
     HarbourView(const HarbourLayout& layout, Int2 screenSize);
 

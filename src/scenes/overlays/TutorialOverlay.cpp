@@ -1,7 +1,11 @@
+#include <cmath>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Raycaster.h"
+#include "engine/ui/WidthFitter.h"
 #include "scenes/Palette.h"
+#include "scenes/harbour/HarbourLayout.h"
 #include "scenes/overlays/Overlays.h"
 #include "scenes/skin/Elements.h"
 #include "widgets/animations/UIPulseAnimation.h"
@@ -17,11 +21,17 @@ constexpr int c_SortingOrder = 150;
 constexpr Vec2 c_Fingertip{0.4f, 0.94f};  ///< In the hand's icon.
 constexpr float c_HandTilt = 34;
 constexpr float c_HandSize = 150;
+/// How far above its origin the fingertip rests. A hand points at where a boat stands on the water, and the boat's
+/// deck, where a player sees its middle, lies higher on the screen.
+constexpr float c_FingertipLift = 24;
 
-/// Its origin is the fingertip, and it leans away to the right so as not to hide what it points at.
+/// Its origin lies just below the fingertip, and it leans away to the right so as not to hide what it points at.
 SceneObject& AddHand(SceneObject& parent) {
     Image& hand = AddIcon(parent, "hand", At({0, 0}, {c_HandSize, c_HandSize}));
-    hand.GetRect().SetPivot(c_Fingertip);
+    // Straight up on the screen, which is up and to the right in the leaning icon.
+    const float tilt = glm::radians(c_HandTilt);
+    const Vec2 lift = Vec2(std::sin(tilt), std::cos(tilt)) * c_FingertipLift / c_HandSize;
+    hand.GetRect().SetPivot(c_Fingertip - lift);
     hand.Object().SetLocalRotation(Euler(0, 0, c_HandTilt));
     return hand.Object();
 }
@@ -33,14 +43,20 @@ SceneObject& AddCircle(SceneObject& parent) {
     return ring.Object();
 }
 
-/// Below the board, over the power-up bar, whose buttons can't be pressed through it. Its lines are kept even, so that
-/// no word is left on a line of its own.
+/// Below the board, over the power-up bar and the offers in the bottom corners, whose buttons can't be pressed through
+/// it. Its lines are kept even, so that no word is left on a line of its own.
 Label& AddMessage(SceneObject& parent) {
+    constexpr float c_CardMargin = 20;  ///< From each side of the screen, or of the offers' span on a wider one.
     Label& text = AddBodyText(parent, "Message", FromBottom(205, {900, 150}), "", 46);
     text.m_BalancesLines = true;
 
-    // The card is a child, to come and go with the text, and needs a lower order to lie behind it.
-    SceneObject& card = AddBox(text.Object(), "Card", Fill({-44, -29}));
+    // The card is a child, to come and go with the text, and needs a lower order to lie behind it. It is wider than the
+    // text, as far across as the offers stand.
+    SceneObject& card = AddBox(text.Object(), "Card", Fill({0, -29}));
+    auto& fitter = card.Add<WidthFitter>();
+    fitter.m_Across = Rect::Of(parent);
+    fitter.m_Margin = c_CardMargin;
+    fitter.m_MaxWidth = HarbourView::c_WidestOfferSpan - 2 * c_CardMargin;
     Canvas::AddNested(card, c_SortingOrder - 1);
     card.Add<Raycaster>();
     AddPlate(card, "Shadow", Fill({0, 0}, {0, -14}), Palette::c_Ink.WithAlpha(0.3f), 48).m_Softness = 24;

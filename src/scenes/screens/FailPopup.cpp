@@ -8,9 +8,12 @@ using namespace Kestrune::UI;
 namespace ScreenSections {
 namespace {
 
+/// Smaller than on the other popups, so that the card with both ways to play on still leaves the berths in sight.
+constexpr float c_ReasonIconSize = 120;
+
 FailReasonPanelData AddReason(SceneObject& contents, FailReason reason, const std::string& icon, std::string message) {
     SceneObject& stack = AddStack(contents, "Reason");
-    AddSubject(stack, icon);
+    AddSubject(stack, icon, c_ReasonIconSize);
     AddMessage(stack, std::move(message), 1);
     stack.SetActive(reason == FailReason::out_of_slots);
     return {reason, stack};

@@ -12,8 +12,7 @@ namespace {
 constexpr float c_Spacing = 26;
 constexpr float c_RoomForRibbon = 122;
 constexpr float c_BottomMargin = 56;
-constexpr float c_SubjectSize = 240;
-constexpr float c_SubjectRoom = 310;
+constexpr float c_SubjectMargin = 35;  ///< Around a subject, for its rays.
 constexpr float c_MessageFontSize = 48;
 constexpr float c_MessageLineHeight = 64;
 
@@ -30,14 +29,14 @@ SceneObject& AddContents(const PopupFrame& popup) {
     VerticalLayout& layout = *contents.Get<VerticalLayout>();
     layout.m_TopPadding = c_RoomForRibbon;
     layout.m_BottomPadding = c_BottomMargin;
-    layout.m_Frame = Rect::Of(popup.body);
+    layout.m_Frame = popup.frame;
     // Behind the ribbon, which a subject's rays would shine over.
     contents.SetSiblingIndex(popup.body.Find("Ribbon")->SiblingIndex());
     return contents;
 }
 
-Image& AddSubject(SceneObject& stack, const std::string& icon) {
-    return AddShowcase(AddBox(stack, "Subject", Sized(Vec2(c_SubjectRoom))), icon, Sized(Vec2(c_SubjectSize)));
+Image& AddSubject(SceneObject& stack, const std::string& icon, float size) {
+    return AddShowcase(AddBox(stack, "Subject", Sized(Vec2(size + 2 * c_SubjectMargin))), icon, Sized(Vec2(size)));
 }
 
 Label& AddMessage(SceneObject& stack, std::string text, int lines) {

@@ -18,8 +18,8 @@ constexpr Skin::Box Sized(Vec2 size) { return Skin::At({0, 0}, size); }
 SceneObject& AddStack(SceneObject& parent, std::string name);
 /// The stack on a popup's paper. The paper is always as tall as it needs.
 SceneObject& AddContents(const Skin::PopupFrame& popup);
-/// For a stack: a popup's subject in front of its rays, with the room that they need.
-Image& AddSubject(SceneObject& stack, const std::string& icon);
+/// For a stack: a popup's subject in front of its rays, with the room that they need. `size` is the subject's own.
+Image& AddSubject(SceneObject& stack, const std::string& icon, float size = 240);
 /// For a stack: a popup's message, with room for so many lines.
 Label& AddMessage(SceneObject& stack, std::string text, int lines = 2);
 

@@ -60,9 +60,14 @@ PopupFrame AddPopupFrame(SceneObject& parent, std::string name, const PopupStyle
     SceneObject& screen = AddScreen(parent, std::move(name), style.sortingOrder);
     TransparentBackgroundController& dimmer = AddDimmer(screen, style.isDimmerClickable);
 
-    SceneObject& body = AddBox(
-        screen, "Body",
-        style.fromBottom < 0 ? At({0, 0}, style.size) : FromBottom(style.fromBottom + style.size.y / 2, style.size));
+    // A paper that stands at a height fills a stand whose bottom stays there as it grows, and it still opens from its
+    // middle.
+    SceneObject* stand = nullptr;
+    if (style.fromBottom >= 0) {
+        stand = &AddBox(screen, "Stand", FromBottom(style.fromBottom, style.size));
+        Rect::Of(*stand).SetPivot({0.5f, 0});
+    }
+    SceneObject& body = stand ? AddBox(*stand, "Body", Fill()) : AddBox(screen, "Body", At({0, 0}, style.size));
     body.SetActive(false);
     AddPaper(body);
 
@@ -75,7 +80,7 @@ PopupFrame AddPopupFrame(SceneObject& parent, std::string name, const PopupStyle
         close =
             AddIconButton(body, style.closeButton, At(Anchor::c_TopRight, {-18, -18}, c_CloseSize), c_Danger, "close");
     }
-    return {screen, body, title, dimmer, close};
+    return {screen, body, Rect::Of(stand ? *stand : body), title, dimmer, close};
 }
 
 }  // namespace Skin

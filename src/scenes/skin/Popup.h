@@ -19,8 +19,8 @@ struct PopupStyle {
     std::string closeButton;  ///< The name of a button in the top right corner; empty for none.
     bool isDimmerClickable = false;
     int sortingOrder = 300;  ///< Until it is opened with another.
-    /// From the bottom of the screen to the paper's, for a popup that must leave the top of the harbour in sight; below
-    /// zero, the paper stands in the middle.
+    /// From the bottom of the screen to the paper's, for a popup that must leave the top of the harbour in sight: the
+    /// paper grows upwards from there, however tall its contents make it. Below zero, the paper stands in the middle.
     float fromBottom = -1;
 };
 
@@ -28,6 +28,7 @@ struct PopupStyle {
 struct PopupFrame {
     SceneObject& screen;  ///< Always active: has the canvas, and holds the dimmer and the body.
     SceneObject& body;    ///< The paper, which begins hidden. The popup's contents go on it.
+    Rect& frame;          ///< What the contents make as tall as they need: the body, or the stand that it fills.
     Label& title;
     TransparentBackgroundController& dimmer;
     Ref<Kestrune::UI::UIButton> close;

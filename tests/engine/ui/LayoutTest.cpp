@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RowLayout.h"
 #include "engine/ui/VerticalLayout.h"
+#include "engine/ui/WidthFitter.h"
 #include "support/Matchers.h"
 #include "support/TestWorld.h"
 
@@ -50,6 +51,20 @@ TEST_F(LayoutTest, AColumnStacksItsActiveChildrenAndFitsThem) {
     world.RunFrames();
     EXPECT_FLOAT_EQ(column.Size().y, 200);
     EXPECT_THAT(last.Object().LocalPosition(), IsNear(Vec3(0, -70, 0)));
+}
+
+TEST_F(LayoutTest, AFittedWidthFollowsTheScreenLessItsMarginsUpToItsLimit) {
+    Rect& card = Rect::AddChild(canvas, "Card").Place(Anchor::c_Bottom, {0, 200}, {100, 80});
+    auto& fitter = card.Object().Add<WidthFitter>();
+    fitter.m_Across = Rect::Of(canvas);
+    fitter.m_Margin = 20;
+    fitter.m_MaxWidth = 1400;
+    world.RunFrames();
+    EXPECT_THAT(card.Size(), IsNear(Vec2(1040, 80)));
+    world.SetScreenSize({2000, 960});
+    world.RunFrames();
+    EXPECT_THAT(card.Size(), IsNear(Vec2(1400, 80)));
+    EXPECT_THAT(card.Object().Position(), IsNear(Vec3(1000, 100, 0)));
 }
 
 TEST_F(LayoutTest, ARowCentresItsItemsAndShrinksALabelThatWouldStickOut) {
