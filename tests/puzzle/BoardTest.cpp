@@ -10,6 +10,7 @@
 #include "puzzle/board/GridBlocker.h"
 #include "puzzle/board/HiddenItemBox.h"
 #include "puzzle/board/VehicleAnimations.h"
+#include "scenes/models/Hull.h"
 
 namespace {
 
@@ -120,6 +121,34 @@ TEST(SlideRule, ABoatStopsBeforeWhatIsInItsWayOrLeaves) {
         rig.Settle();
         EXPECT_THAT(boat.Object().Position(), IsNear(CentreOf(test.endsAt, boat.GetSize())));
         EXPECT_EQ(boat.m_IsInteractable, !test.leaves);
+    }
+}
+
+TEST(SlideRule, ABoatWaitingForABerthLiesClearOfTheBoardAndShortOfTheJetties) {
+    // 'a', four long, takes the only berth and stays; then 'b' leaves and waits beyond the edge that it left by.
+    for (const Facing facing : {Up, Down, Left, Right}) {
+        for (int length = 2; length <= 4; ++length) {
+            SCOPED_TRACE(fmt::format("{} long, facing {}", length, static_cast<int>(facing)));
+            const bool isVertical = facing == Up || facing == Down;
+            PuzzleRig rig({.size = {6, 6},
+                           .openSlots = 1,
+                           .boats = {MakeBoat('a', {0, 0}, Up, 4),
+                                     MakeBoat('b', isVertical ? Int2(2, 1) : Int2(1, 4), facing, length)}});
+            rig.Slide('a');
+            rig.Run(2);
+            rig.Slide('b');
+            rig.Run(2);
+            ASSERT_FALSE(rig.quay->m_Slots[0]->m_ParkedBus == Ref(rig.Hold('b')));
+
+            const SceneObject& boat = rig.Boat('b')->Object();
+            const Vec3 half =
+                glm::abs(boat.Forward()) * (length / 2.f) + glm::abs(boat.Right()) * Models::Hull::c_HalfWidth;
+            const Vec3 low = boat.Position() - half + 1e-3f, high = boat.Position() + half - 1e-3f;
+            EXPECT_TRUE(high.x < -0.5f || low.x > 5.5f || high.z < -0.5f || low.z > 5.5f)
+                << "over the board from " << testing::PrintToString(low) << " to " << testing::PrintToString(high);
+            const Vec3 parked = rig.Boat('a')->Object().Position();
+            EXPECT_LT(high.z, parked.z - 2) << "into the berths";
+        }
     }
 }
 
