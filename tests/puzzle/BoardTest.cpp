@@ -1,10 +1,8 @@
 #include <map>
 
 #include "PuzzleRig.h"
-#include "core/AudioManager.h"
 #include "core/camera/CameraController.h"
 #include "core/level/LevelObject.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/graphics/Camera.h"
 #include "puzzle/MoorfallInput.h"
 #include "puzzle/board/GridBlocker.h"
@@ -15,7 +13,6 @@
 namespace {
 
 using enum Facing;
-using Kestrune::Core::AudioManager;
 using testing::AllOf;
 using testing::Gt;
 using testing::Lt;
@@ -237,46 +234,6 @@ TEST(HiddenBoats, ThatLeaveTheBoardCoveredFillAtTheQuayAndGo) {
     rig.Settle();
     EXPECT_FALSE(rig.Boat('a')) << "full, it has left the quay";
 }
-
-/// When each of some clips begins to play, in seconds from its start.
-class ClipLog {
-public:
-    ClipLog(PuzzleRig& rig, std::vector<std::string> names) : m_Rig(rig), m_Names(std::move(names)) {
-        Waveform blip;
-        blip.samples.assign(blip.sampleRate / 60, 1);  // Over before a clip can be played again.
-        rig.Make<AudioManager>([&](AudioManager& audio) {
-            for (const std::string& name : m_Names) audio.m_AudioClips.push_back({name, AudioClip(blip)});
-        });
-        AudioManager::SetSoundOn(true);
-        Listen();       // Makes each clip's source, which can play from the next frame on,
-        rig.Run(0.1f);  // and once the least gap between two plays of a clip has gone by.
-        m_Start = rig.Now();
-    }
-    ~ClipLog() { AudioManager::SetSoundOn(false); }
-
-    void Listen() {
-        for (const std::string& name : m_Names) {
-            const bool isPlaying = AudioManager::IsPlaying(name);
-            if (isPlaying && !m_IsPlaying[name]) m_Heard.emplace_back(name, m_Rig.Now() - m_Start);
-            m_IsPlaying[name] = isPlaying;
-        }
-    }
-    void Run(float seconds) {
-        Listen();
-        for (int frame = 0; frame < std::lround(seconds / m_Rig.m_StepTime); ++frame) {
-            m_Rig.RunFrames();
-            Listen();
-        }
-    }
-    const std::vector<std::pair<std::string, double>>& Heard() const { return m_Heard; }
-
-private:
-    PuzzleRig& m_Rig;
-    std::vector<std::string> m_Names;
-    std::map<std::string, bool> m_IsPlaying;
-    std::vector<std::pair<std::string, double>> m_Heard;
-    double m_Start = 0;
-};
 
 TEST(BoatSounds, MarkTheStopTheBumpTheDepartureAndTheUncovering) {
     struct Case {
