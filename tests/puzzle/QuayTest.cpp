@@ -275,6 +275,7 @@ TEST(Slots, BoatsDriveInAtThirtyAndLeaveAtFortyForThirtyBeyondTheTopRightCorner)
 
     // Full of its own colour, it leaves as soon as it has parked: up to the top lane, and off to the right.
     ASSERT_TRUE(boat.IsCompleted());
+    EXPECT_EQ(rig.quay->GetEmptySlots().size(), 4u) << "its berth is free as it sets off";
     const Vec3 corner = rig.quay->m_RightTopPosition->Position();
     const Vec3 parked = boat.Object().Position();
     const Vec3 onLane(parked.x, 0, corner.z), exit = corner + Vec3(30, 0, 0);
