@@ -70,7 +70,12 @@ TEST_F(InLevelOffers, AClaimedBoatBelongsToTheQuayAndBringsOneLoad) {
     EXPECT_TRUE(Press("passengers-offer"));
     const Ref<Container> claimed = offer.m_ExtraPassengersContainer;
     rig.ClaimExtraBoat();
-    rig.Run(9);
+    rig.Run(6.9f);
+    EXPECT_FALSE(Press("passengers-offer")) << "it comes back seven seconds after a claim";
+    rig.Run(0.2f);
+    EXPECT_TRUE(Press("passengers-offer"));
+    ASSERT_TRUE(offer.m_ExtraPassengersContainer) << "with its next boat";
+    rig.Run(1.9f);
     EXPECT_EQ(claimed->GetCount(), 30) << "it still waits for a slot";
     EXPECT_EQ(offer.m_ExtraPassengersContainer->GetCount(), 30);
 
