@@ -240,24 +240,26 @@ TEST(BoatSounds, MarkTheStopTheBumpTheDepartureAndTheUncovering) {
         const char* name;
         std::vector<Int2> locked;
         Int2 at;
-        bool hasHiddenNeighbour;
+        enum { none, covered, bare } hiddenNeighbour;  // A hidden one beside it, with or without a cover.
         std::vector<std::pair<std::string, double>> heard;
     };
     // A boat of length 2 facing up from `at` on a board of 6 x 6, at 0.1 s a cell.
     const Case cases[] = {
-        {"stops after three cells", {{2, 5}}, {2, 0}, false, {{"VehicleStop", 0.27}}},
-        {"leaves", {}, {2, 1}, false, {{"VehicleMove", 0}}},
-        {"cannot move", {{2, 2}}, {2, 0}, false, {{"Honk", 0}}},
-        {"uncovers a neighbour", {{2, 5}}, {2, 0}, true, {{"ClothOpen", 0}, {"VehicleStop", 0.27}}},
+        {"stops after three cells", {{2, 5}}, {2, 0}, Case::none, {{"VehicleStop", 0.27}}},
+        {"leaves", {}, {2, 1}, Case::none, {{"VehicleMove", 0}}},
+        {"cannot move", {{2, 2}}, {2, 0}, Case::none, {{"Honk", 0}}},
+        {"uncovers a neighbour", {{2, 5}}, {2, 0}, Case::covered, {{"ClothOpen", 0}, {"VehicleStop", 0.27}}},
+        {"reveals a neighbour with no cover", {{2, 5}}, {2, 0}, Case::bare, {{"ClothOpen", 0}, {"VehicleStop", 0.27}}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         LevelFile level{.size = {6, 6}, .openSlots = 1, .locked = test.locked, .boats = {MakeBoat('a', test.at, Up)}};
-        if (test.hasHiddenNeighbour) {
+        if (test.hiddenNeighbour != Case::none) {
             level.boats.push_back(MakeBoat('b', test.at + Int2(1, 0), Up));
             level.boats.back().hidden = true;
         }
         PuzzleRig rig(level);
+        if (test.hiddenNeighbour == Case::bare) rig.Boat('b')->m_HiddenItemBox = {};
         GridItem& boat = *rig.Boat('a');
         boat.m_MoveDuration = 0.1f;
         ClipLog clips(rig, {"VehicleStop", "Honk", "ClothOpen", boat.m_MoveAudio});
