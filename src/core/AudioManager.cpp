@@ -1,6 +1,7 @@
 #include "core/AudioManager.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "engine/scene/World.h"
 
 namespace Kestrune::Core {
@@ -122,7 +123,10 @@ AudioManager::AudioSourceData* AudioManager::TryGetAudioSource(std::string_view 
     auto entry = m_AudioSources.find(audioName);
     if (entry == m_AudioSources.end()) {
         const int index = GetClipIndex(audioName);
-        if (index < 0) return nullptr;
+        if (index < 0) {
+            if (m_UnknownNames.emplace(audioName).second) Log::Error("No sound is named \"{}\"", audioName);
+            return nullptr;
+        }
         const AudioClipData& row = m_AudioClips[index];
         SceneObject& object = (row.isMusic ? m_MusicRoot : m_SoundRoot)->AddChild(fmt::format("AudioSource_{}", index));
         entry = m_AudioSources.emplace(audioName, AudioSourceData{object.Add<AudioSource>(), row}).first;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,12 +88,14 @@ private:
     bool IsAudioPlaying(std::string_view audioName);
     TimedSequence CallDelayedSequence(Action callBack, float delay);
 
-    /// The source of a name, made at its first use and set back to its row's settings. Null for an unknown name.
+    /// The source of a name, made at its first use and set back to its row's settings. Null for an unknown name, which
+    /// is a fault of its caller and logged as an error, once for each name.
     AudioSourceData* TryGetAudioSource(std::string_view audioName);
     /// -1 for an unknown name.
     int GetClipIndex(std::string_view audioName) const;
 
     std::map<std::string, AudioSourceData, std::less<>> m_AudioSources;
+    std::set<std::string, std::less<>> m_UnknownNames;  ///< Those that have been logged.
     AudioSourceData* m_PlayingMusic = nullptr;
     Ref<SceneObject> m_MusicRoot;
     Ref<SceneObject> m_SoundRoot;

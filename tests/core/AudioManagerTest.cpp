@@ -6,6 +6,7 @@
 
 #include "engine/audio/Audio.h"
 #include "platform/audio/OpenALOutput.h"
+#include "support/CapturedLog.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -88,9 +89,12 @@ TEST_F(Sound, AOneShotIsHeardAtItsPitchAndVolumeAndNotWithSoundOff) {
 }
 
 TEST_F(Sound, OneShotsOfAClipOverlapButNotWithinTheGap) {
+    CapturedLog log;
     AudioManager::PlayOneShot("Bell");
     AudioManager::PlayOneShot("Horn");
     AudioManager::PlayOneShot("No such clip");
+    AudioManager::Stop("No such clip");
+    EXPECT_EQ(log.Take("No sound is named \"No such clip\""), 1) << "an unknown name is a fault, told once";
     AudioManager::PlayOneShotDelayed("Bell", 0.03f, 1.2f);
     AudioManager::PlayOneShotDelayed("Bell", 0.07f, 0.8f);
     EXPECT_LT(Listen(0.05f).Level(0.8f * c_Bell), c_Silent);

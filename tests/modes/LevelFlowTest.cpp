@@ -29,10 +29,13 @@ float FromFingertipToDeck(const PlayedGame& game, std::string_view boat) {
 
 TEST(LevelFlow, AWinIsPaidAndSavedBeforeItsPopupAndLeadsToTheNextLevel) {
     PlayedGame game({.levels = {OneBoat(), Jam()}});
+    EXPECT_THAT(game.State().texts, IsSupersetOf({"Lv 6", "Lv 9"})) << "the power-up bar, on a fresh folder";
+    EXPECT_THAT(game.State().buttons, Not(Contains(AnyOf("boat_picker", "passenger_magnet"))));
     game.Choose("restart");
     game.Wait(1);
     game.Win();
     EXPECT_EQ(game.Saved().level, 1);
+    EXPECT_THAT(game.Saved().powerUpData, SizeIs(2));
     EXPECT_EQ(game.Saved().attemptNumber, 0);
     EXPECT_EQ(game.Saved().softCurrency, 230);
     EXPECT_THAT(game.State().texts, IsSupersetOf({"Level 1", "200", "30"}));

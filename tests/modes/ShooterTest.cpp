@@ -21,8 +21,8 @@ class ShooterGame : public Driver {
 public:
     static constexpr double c_LoadingTime = 1.6;
     static constexpr double c_FlightTime = 0.5;
-    static constexpr char c_FirstStep[] = "Tap a target to throw a ball";
-    static constexpr char c_SecondStep[] = "Every hit pays 10 coins. Knock them all down!";
+    static constexpr char c_FirstStep[] = "Tap this target to throw a ball";
+    static constexpr char c_SecondStep[] = "Every hit pays 10 coins. Now hit this duck!";
 
     explicit ShooterGame(int level = 1) : Driver({.scene = {.kind = SceneKind::Shooter}, .level = level}) {
         Wait(c_LoadingTime);

@@ -6,6 +6,7 @@
 #include "puzzle/board/GridBlocker.h"
 #include "puzzle/board/GridBlockerDart.h"
 #include "puzzle/board/GridBlockerKey.h"
+#include "puzzle/board/GridBlockerSection.h"
 
 namespace {
 
@@ -118,12 +119,20 @@ TEST(Keys, FireOneDartASectionInTurnAndABarrierLastsUntilItsLastHit) {
             level.barriers.push_back({{0, 6 + static_cast<int>(i)}, true, test.sections[i], c_Orange});
         PuzzleRig rig(level);
         const std::vector<Ref<GridBlocker>> barriers = rig.board->GetGridBlockers();
+        for (std::size_t i = 0; i < barriers.size(); ++i) {
+            for (std::size_t j = 0; j < barriers[i]->m_GridBlockerSections.size(); ++j) {
+                const Vec3 crate = barriers[i]->m_GridBlockerSections[j]->Object().Position();
+                EXPECT_THAT(Vec2(crate.x, crate.z), IsNear(Vec2(j, 6 + i))) << "each crate stands over its own cell";
+            }
+        }
         std::vector<int> mostHitsStanding(barriers.size(), -1);
         std::map<const GridBlockerDart*, double> starts;
+        ClipLog clips(rig, {"BoxBreak1", "BoxBreak2", "BoxBreak3"});
 
         const double unlocked = rig.Now();
         rig.board->GetGridBlockerKeys().at(0)->UnlockGridBlockers();
         ASSERT_TRUE(rig.RunUntil([&] {
+            clips.Listen();
             for (const Ref<GridBlockerDart>& dart : rig.FindAll<GridBlockerDart>()) {
                 if (dart->Object().LocalScale().x > 0) starts.try_emplace(dart.Get(), rig.Now() - unlocked);
             }
@@ -140,6 +149,7 @@ TEST(Keys, FireOneDartASectionInTurnAndABarrierLastsUntilItsLastHit) {
         std::ranges::sort(heard);
         ASSERT_EQ(heard.size(), test.starts.size());
         for (std::size_t i = 0; i < heard.size(); ++i) EXPECT_NEAR(heard[i], test.starts[i], 0.015) << i;
+        EXPECT_FALSE(clips.Heard().empty()) << "a crate breaks with one of its three sounds";
         for (std::size_t i = 0; i < barriers.size(); ++i) {
             EXPECT_EQ(mostHitsStanding[i], test.sections[i] - 1) << "it stands until its last section is hit";
             EXPECT_TRUE(rig.board->IsCellsUnlockedAndEmpty({0, 6 + static_cast<int>(i)}, {test.sections[i], 1}));

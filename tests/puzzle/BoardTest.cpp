@@ -1,20 +1,18 @@
 #include <map>
 
 #include "PuzzleRig.h"
-#include "core/AudioManager.h"
 #include "core/camera/CameraController.h"
 #include "core/level/LevelObject.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/graphics/Camera.h"
 #include "puzzle/MoorfallInput.h"
 #include "puzzle/board/GridBlocker.h"
 #include "puzzle/board/HiddenItemBox.h"
 #include "puzzle/board/VehicleAnimations.h"
+#include "scenes/models/Hull.h"
 
 namespace {
 
 using enum Facing;
-using Kestrune::Core::AudioManager;
 using testing::AllOf;
 using testing::Gt;
 using testing::Lt;
@@ -123,6 +121,34 @@ TEST(SlideRule, ABoatStopsBeforeWhatIsInItsWayOrLeaves) {
     }
 }
 
+TEST(SlideRule, ABoatWaitingForABerthLiesClearOfTheBoardAndShortOfTheJetties) {
+    // 'a', four long, takes the only berth and stays; then 'b' leaves and waits beyond the edge that it left by.
+    for (const Facing facing : {Up, Down, Left, Right}) {
+        for (int length = 2; length <= 4; ++length) {
+            SCOPED_TRACE(fmt::format("{} long, facing {}", length, static_cast<int>(facing)));
+            const bool isVertical = facing == Up || facing == Down;
+            PuzzleRig rig({.size = {6, 6},
+                           .openSlots = 1,
+                           .boats = {MakeBoat('a', {0, 0}, Up, 4),
+                                     MakeBoat('b', isVertical ? Int2(2, 1) : Int2(1, 4), facing, length)}});
+            rig.Slide('a');
+            rig.Run(2);
+            rig.Slide('b');
+            rig.Run(2);
+            ASSERT_FALSE(rig.quay->m_Slots[0]->m_ParkedBus == Ref(rig.Hold('b')));
+
+            const SceneObject& boat = rig.Boat('b')->Object();
+            const Vec3 half =
+                glm::abs(boat.Forward()) * (length / 2.f) + glm::abs(boat.Right()) * Models::Hull::c_HalfWidth;
+            const Vec3 low = boat.Position() - half + 1e-3f, high = boat.Position() + half - 1e-3f;
+            EXPECT_TRUE(high.x < -0.5f || low.x > 5.5f || high.z < -0.5f || low.z > 5.5f)
+                << "over the board from " << testing::PrintToString(low) << " to " << testing::PrintToString(high);
+            const Vec3 parked = rig.Boat('a')->Object().Position();
+            EXPECT_LT(high.z, parked.z - 2) << "into the berths";
+        }
+    }
+}
+
 TEST(SlideRule, AMoveTakesItsTimeACellAndALeavingBoatIsHandedOnOnceAtItsEnd) {
     PuzzleRig rig({.size = {6, 6}, .openSlots = 1, .locked = {{2, 5}}, .boats = {MakeBoat('a', {2, 0}, Up)}});
     GridItem& boat = *rig.Boat('a');
@@ -209,69 +235,31 @@ TEST(HiddenBoats, ThatLeaveTheBoardCoveredFillAtTheQuayAndGo) {
     EXPECT_FALSE(rig.Boat('a')) << "full, it has left the quay";
 }
 
-/// When each of some clips begins to play, in seconds from its start.
-class ClipLog {
-public:
-    ClipLog(PuzzleRig& rig, std::vector<std::string> names) : m_Rig(rig), m_Names(std::move(names)) {
-        Waveform blip;
-        blip.samples.assign(blip.sampleRate / 60, 1);  // Over before a clip can be played again.
-        rig.Make<AudioManager>([&](AudioManager& audio) {
-            for (const std::string& name : m_Names) audio.m_AudioClips.push_back({name, AudioClip(blip)});
-        });
-        AudioManager::SetSoundOn(true);
-        Listen();       // Makes each clip's source, which can play from the next frame on,
-        rig.Run(0.1f);  // and once the least gap between two plays of a clip has gone by.
-        m_Start = rig.Now();
-    }
-    ~ClipLog() { AudioManager::SetSoundOn(false); }
-
-    void Listen() {
-        for (const std::string& name : m_Names) {
-            const bool isPlaying = AudioManager::IsPlaying(name);
-            if (isPlaying && !m_IsPlaying[name]) m_Heard.emplace_back(name, m_Rig.Now() - m_Start);
-            m_IsPlaying[name] = isPlaying;
-        }
-    }
-    void Run(float seconds) {
-        Listen();
-        for (int frame = 0; frame < std::lround(seconds / m_Rig.m_StepTime); ++frame) {
-            m_Rig.RunFrames();
-            Listen();
-        }
-    }
-    const std::vector<std::pair<std::string, double>>& Heard() const { return m_Heard; }
-
-private:
-    PuzzleRig& m_Rig;
-    std::vector<std::string> m_Names;
-    std::map<std::string, bool> m_IsPlaying;
-    std::vector<std::pair<std::string, double>> m_Heard;
-    double m_Start = 0;
-};
-
 TEST(BoatSounds, MarkTheStopTheBumpTheDepartureAndTheUncovering) {
     struct Case {
         const char* name;
         std::vector<Int2> locked;
         Int2 at;
-        bool hasHiddenNeighbour;
+        enum { none, covered, bare } hiddenNeighbour;  // A hidden one beside it, with or without a cover.
         std::vector<std::pair<std::string, double>> heard;
     };
     // A boat of length 2 facing up from `at` on a board of 6 x 6, at 0.1 s a cell.
     const Case cases[] = {
-        {"stops after three cells", {{2, 5}}, {2, 0}, false, {{"VehicleStop", 0.27}}},
-        {"leaves", {}, {2, 1}, false, {{"VehicleMove", 0}}},
-        {"cannot move", {{2, 2}}, {2, 0}, false, {{"Honk", 0}}},
-        {"uncovers a neighbour", {{2, 5}}, {2, 0}, true, {{"ClothOpen", 0}, {"VehicleStop", 0.27}}},
+        {"stops after three cells", {{2, 5}}, {2, 0}, Case::none, {{"VehicleStop", 0.27}}},
+        {"leaves", {}, {2, 1}, Case::none, {{"VehicleMove", 0}}},
+        {"cannot move", {{2, 2}}, {2, 0}, Case::none, {{"Honk", 0}}},
+        {"uncovers a neighbour", {{2, 5}}, {2, 0}, Case::covered, {{"ClothOpen", 0}, {"VehicleStop", 0.27}}},
+        {"reveals a neighbour with no cover", {{2, 5}}, {2, 0}, Case::bare, {{"ClothOpen", 0}, {"VehicleStop", 0.27}}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         LevelFile level{.size = {6, 6}, .openSlots = 1, .locked = test.locked, .boats = {MakeBoat('a', test.at, Up)}};
-        if (test.hasHiddenNeighbour) {
+        if (test.hiddenNeighbour != Case::none) {
             level.boats.push_back(MakeBoat('b', test.at + Int2(1, 0), Up));
             level.boats.back().hidden = true;
         }
         PuzzleRig rig(level);
+        if (test.hiddenNeighbour == Case::bare) rig.Boat('b')->m_HiddenItemBox = {};
         GridItem& boat = *rig.Boat('a');
         boat.m_MoveDuration = 0.1f;
         ClipLog clips(rig, {"VehicleStop", "Honk", "ClothOpen", boat.m_MoveAudio});

@@ -1,5 +1,6 @@
 #include "PuzzleRig.h"
 #include "engine/graphics/Animator.h"
+#include "engine/tween/TweenRunner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Interface.h"
@@ -70,7 +71,12 @@ TEST_F(InLevelOffers, AClaimedBoatBelongsToTheQuayAndBringsOneLoad) {
     EXPECT_TRUE(Press("passengers-offer"));
     const Ref<Container> claimed = offer.m_ExtraPassengersContainer;
     rig.ClaimExtraBoat();
-    rig.Run(9);
+    rig.Run(6.9f);
+    EXPECT_FALSE(Press("passengers-offer")) << "it comes back seven seconds after a claim";
+    rig.Run(0.2f);
+    EXPECT_TRUE(Press("passengers-offer"));
+    ASSERT_TRUE(offer.m_ExtraPassengersContainer) << "with its next boat";
+    rig.Run(1.9f);
     EXPECT_EQ(claimed->GetCount(), 30) << "it still waits for a slot";
     EXPECT_EQ(offer.m_ExtraPassengersContainer->GetCount(), 30);
 
@@ -79,6 +85,31 @@ TEST_F(InLevelOffers, AClaimedBoatBelongsToTheQuayAndBringsOneLoad) {
     EXPECT_FALSE(claimed);
     EXPECT_FALSE(rig.Boat('a'));
     EXPECT_EQ(rig.Waiting(), std::string(11, 'r') + std::string(15, 'b'));
+}
+
+TEST_F(InLevelOffers, TheFerryGlidesInAndBobsAsBeforeWhenTheNextLevelStartsMidBob) {
+    const auto bob = [this] {
+        const Transform& model = *rig.offers->m_Passengers->m_ExtraPassengersContainer->m_ModelParent;
+        float highest = -1, lowest = 1;
+        for (double end = rig.Now() + 2.2; rig.Now() < end;) {
+            rig.RunFrames();
+            highest = std::max(highest, model.LocalPosition().y);
+            lowest = std::min(lowest, model.LocalPosition().y);
+        }
+        return std::pair(highest, lowest);
+    };
+    Start(15);
+    rig.Run(2);
+    const auto [highest, lowest] = bob();
+    const int tweens = rig.GetTweens().Count();
+    rig.Run(0.5f);
+    Start(16);
+    rig.Run(2);
+    EXPECT_THAT(rig.offers->m_Passengers->m_ExtraPassengersContainer->Object().LocalPosition(), IsNear(c_Zero));
+    const auto [highestAgain, lowestAgain] = bob();
+    EXPECT_NEAR(highestAgain, highest, 0.01f);
+    EXPECT_NEAR(lowestAgain, lowest, 0.01f);
+    EXPECT_EQ(rig.GetTweens().Count(), tweens);
 }
 
 TEST_F(InLevelOffers, ThePassengerOfferIsInvisibleButOpenForItsFirstTwoSeconds) {

@@ -1,11 +1,14 @@
 #include "PuzzleRig.h"
 
+#include "core/AudioManager.h"
 #include "core/PoolScript.h"
 #include "core/camera/CameraController.h"
 #include "core/level/LevelObject.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/graphics/Camera.h"
 #include "puzzle/extras/ExtraCurrencyRV.h"
 #include "puzzle/extras/ExtraPassengersRV.h"
+#include "scenes/Sounds.h"
 #include "scenes/harbour/BoardTemplates.h"
 #include "scenes/harbour/HarbourLayout.h"
 #include "scenes/harbour/LevelLoader.h"
@@ -107,4 +110,37 @@ std::string PuzzleRig::Initials(const std::vector<Ref<Item>>& passengers) const 
         initials += entry != shownColors.end() ? NameOf(entry->first)[0] : '?';
     }
     return initials;
+}
+
+using Kestrune::Core::AudioManager;
+
+ClipLog::ClipLog(PuzzleRig& rig, std::vector<std::string> names) : m_Rig(rig), m_Names(std::move(names)) {
+    Waveform blip;
+    blip.samples.assign(blip.sampleRate / 60, 1);  // Over before a clip can be played again.
+    rig.Make<AudioManager>([&](AudioManager& audio) {
+        for (const AudioManager::AudioClipData& row : ClipTable())
+            audio.m_AudioClips.push_back({row.Name, AudioClip(blip)});
+    });
+    AudioManager::SetSoundOn(true);
+    Listen();       // Makes each clip's source, which can play from the next frame on,
+    rig.Run(0.1f);  // and once the least gap between two plays of a clip has gone by.
+    m_Start = rig.Now();
+}
+
+ClipLog::~ClipLog() { AudioManager::SetSoundOn(false); }
+
+void ClipLog::Listen() {
+    for (const std::string& name : m_Names) {
+        const bool isPlaying = AudioManager::IsPlaying(name);
+        if (isPlaying && !m_IsPlaying[name]) m_Heard.emplace_back(name, m_Rig.Now() - m_Start);
+        m_IsPlaying[name] = isPlaying;
+    }
+}
+
+void ClipLog::Run(float seconds) {
+    Listen();
+    for (int frame = 0; frame < std::lround(seconds / m_Rig.m_StepTime); ++frame) {
+        m_Rig.RunFrames();
+        Listen();
+    }
 }

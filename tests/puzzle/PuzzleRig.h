@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <string>
 
 #include "puzzle/board/GridItem.h"
@@ -72,4 +73,22 @@ public:
     std::string Aboard(char id) const { return Initials(Hold(id).GetItems()); }
     /// Queue after queue.
     std::string Waiting() const { return Initials(quay->m_BoxesParent->Object().GetAllInTree<Item>()); }
+};
+
+/// When each of some clips begins to play, in seconds from its start. Every other sound of the game plays unheard.
+class ClipLog {
+public:
+    ClipLog(PuzzleRig& rig, std::vector<std::string> names);
+    ~ClipLog();
+
+    void Listen();
+    void Run(float seconds);
+    const std::vector<std::pair<std::string, double>>& Heard() const { return m_Heard; }
+
+private:
+    PuzzleRig& m_Rig;
+    std::vector<std::string> m_Names;
+    std::map<std::string, bool> m_IsPlaying;
+    std::vector<std::pair<std::string, double>> m_Heard;
+    double m_Start = 0;
 };

@@ -245,6 +245,24 @@ TEST(Queues, APassengerStillJumpingInWhenTheQueueClosesUpLandsOnItsNewSpot) {
         EXPECT_THAT(queue.m_Items[i]->Object().LocalPosition(), IsNear(queue.GetPositionByIndex(i))) << i;
 }
 
+TEST(Queues, APassengerWhoJoinsWhileTheQueueClosesUpWalksNoFurtherThanItsPlace) {
+    PuzzleRig rig(Convoy({}, std::string(30, 'b')));
+    Station& queue =
+        **std::ranges::find_if(rig.quay->m_ItemBoxes, [](Ref<Station> each) { return !each->m_Items.empty(); });
+    const auto queued = queue.m_Items;
+    for (int i = 0; i < 29; ++i) queue.ItemRemoved(*queued[i]);
+    queue.RepositionItems(true);  // The last one walks up 29 places, for longer than a jump takes.
+    Item& newcomer = *queued[0];
+    queue.Enqueue(newcomer, 0);
+    const Vec3 spot = queue.Object().Position() + queue.GetPositionByIndex(1);
+    float farthest = 0;
+    while (queue.IsClosingUp()) {
+        rig.RunFrames();
+        if (!newcomer.IsMoving()) farthest = std::max(farthest, glm::distance(newcomer.Object().Position(), spot));
+    }
+    EXPECT_LT(farthest, 1e-3f) << "it landed on its spot and stayed there";
+}
+
 TEST(Slots, TheLaneLeadsRoundTheBoard) {
     PuzzleRig rig(Convoy({{2, 'r', ""}}));
     const SlotsManager& quay = *rig.quay;
@@ -275,6 +293,7 @@ TEST(Slots, BoatsDriveInAtThirtyAndLeaveAtFortyForThirtyBeyondTheTopRightCorner)
 
     // Full of its own colour, it leaves as soon as it has parked: up to the top lane, and off to the right.
     ASSERT_TRUE(boat.IsCompleted());
+    EXPECT_EQ(rig.quay->GetEmptySlots().size(), 4u) << "its berth is free as it sets off";
     const Vec3 corner = rig.quay->m_RightTopPosition->Position();
     const Vec3 parked = boat.Object().Position();
     const Vec3 onLane(parked.x, 0, corner.z), exit = corner + Vec3(30, 0, 0);

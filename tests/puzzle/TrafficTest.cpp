@@ -11,6 +11,7 @@
 #include "puzzle/board/traffic/ItemCollision.h"
 #include "puzzle/board/traffic/ItemSpawner.h"
 #include "puzzle/board/traffic/MovingObstacle.h"
+#include "scenes/Sounds.h"
 #include "scenes/harbour/BoatTemplates.h"
 
 namespace {
@@ -150,7 +151,8 @@ TEST_F(Traffic, AHappyFaceRisesHoldsAndGoesHome) {
 }
 
 TEST_F(Traffic, ACrashThrowsABoatBackAndDentsItsBow) {
-    rig.Make<Kestrune::Core::AudioManager>();  // The crash stops the boat's engine sound.
+    // The crash stops the boat's engine sound.
+    rig.Make<Kestrune::Core::AudioManager>([](auto& audio) { audio.m_AudioClips = ClipTable(); });
     boat.m_VehicleRenderer = boat.Object().Add<MeshRenderer>();
     boat.m_WreckedParticle = rig.Make<ParticlePlayOnCreate>([](ParticlePlayOnCreate& starter) {
                                     starter.m_MaxDelay = 0.2f;

@@ -81,6 +81,7 @@ TEST(HarbourLayout, BerthsHoldTheLongestBoatAndShortBoatsBringTheHarbourCloser) 
             SCOPED_TRACE(fmt::format("boats up to {} long on {}x{}", longest, screen.x, screen.y));
             const HarbourLayout layout({5, 5}, 6, 4, screen, longest);
             const float boardTop = layout.boardSize.y - 0.5f;
+            EXPECT_GE(layout.offBoardCells, longest) << "a boat waiting off the board lies clear of it";
             if (longest < Models::c_LongestBerth) {
                 EXPECT_LT(layout.quay.z, longBerths.quay.z);
             }
@@ -88,7 +89,7 @@ TEST(HarbourLayout, BerthsHoldTheLongestBoatAndShortBoatsBringTheHarbourCloser) 
                 // A parked boat lies between the quay wall and the ends of the jetties, clear of the way along the top.
                 EXPECT_LE(slot.z + longest / 2.f, layout.quay.z);
                 EXPECT_GE(slot.z - longest / 2.f, layout.quay.z - layout.berthLength);
-                EXPECT_GT(slot.z - longest / 2.f, boardTop + HarbourLayout::c_OffBoardCells);
+                EXPECT_GT(slot.z - longest / 2.f, boardTop + layout.offBoardCells);
             }
             const HarbourView view(layout, screen);
             EXPECT_LE(view.cameraPosition.y, fromLongBerths.cameraPosition.y + 1e-3f);

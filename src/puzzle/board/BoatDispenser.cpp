@@ -41,10 +41,11 @@ Ref<GridItem> BoatDispenser::DispenseItem() {
     UpdateAmountText();
 
     const int length = boat.GetSize().y;  // As it lay in the queue, before it turns.
-    // Placed before it wakes, or it would sweep through the keys between its old place and this one.
+    // A collider that wakes is first seen where it stands at the next physics step, so the jump from its place in the
+    // queue to the start point sweeps over no key.
+    boat.Object().SetActive(true);
     boat.Object().SetRotation(m_BoatStartPos->Rotation());
     boat.Object().SetPosition(m_BoatStartPos->Position());
-    boat.Object().SetActive(true);
     const float reach = static_cast<float>(m_DispenserModelSize.y) + static_cast<float>(length - m_Size.y) / 2;
     boat.Glide(Object().Position() + Object().Forward() * reach, Object().Rotation(), c_GlideDuration);
     return boat;

@@ -159,8 +159,9 @@ TimedSequence GridItem::CrashSequence() {
 }
 
 void GridItem::Reveal() {
-    if (!std::exchange(m_IsHidden, false) || !m_HiddenItemBox) return;
+    if (!std::exchange(m_IsHidden, false)) return;
     AudioManager::PlayOneShot("ClothOpen");
+    if (!m_HiddenItemBox) return;
     m_HiddenItemBox->Open();
 
     SceneObject& model = m_ModelParent->Object();

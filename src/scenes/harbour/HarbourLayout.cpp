@@ -14,7 +14,7 @@ constexpr float c_Pitch = 56;
 constexpr float c_LaneOffset = 1;  // From the board's edge to the middle of the lane.
 // A boat that leaves the top row sideways goes round the corner only if the lane is more than 2 cells from that row.
 constexpr float c_TopLaneOffset = 1.55f;
-constexpr float c_ChannelWidth = 2.1f;  // From the board's edge to the jetties.
+constexpr float c_JettyClearance = 0.1f;  // From the bow of a boat that waits off the board to the jetties.
 constexpr float c_SideMargin = 0.75f;
 constexpr float c_BottomMargin = 0.25f;
 constexpr float c_MatSetback = 0.34f;
@@ -142,10 +142,13 @@ void PlaceQueues(HarbourLayout& layout, const Lens& lens) {
 }  // namespace
 
 HarbourLayout::HarbourLayout(Int2 size, int slotCount, int queueCount, Int2 screenSize, int longestBoat)
-    : boardSize(size), berthLength(std::clamp(longestBoat, 1, Models::c_LongestBerth)), queues(queueCount) {
+    : boardSize(size),
+      offBoardCells(std::max(longestBoat, 1)),
+      berthLength(std::clamp(longestBoat, 1, Models::c_LongestBerth)),
+      queues(queueCount) {
     const Vec2 low(-0.5f);
     const Vec2 high = Vec2(size) - 0.5f;
-    quay = {(low.x + high.x) / 2, 0, high.y + c_ChannelWidth + berthLength};
+    quay = {(low.x + high.x) / 2, 0, high.y + offBoardCells + c_JettyClearance + berthLength};
 
     laneLeftBottom = {low.x - c_LaneOffset, 0, low.y - c_LaneOffset};
     laneLeftTop = {low.x - c_LaneOffset, 0, high.y + c_TopLaneOffset};

@@ -7,8 +7,6 @@
 
 /// Where everything of a level stands, in world space. The middle of cell (x, y) is (x, 0, y).
 struct HarbourLayout {
-    /// How many cells past the board's edge the bow of a leaving boat can go without meeting the jetties.
-    static constexpr int c_OffBoardCells = 2;
     static constexpr int c_QueueCapacity = 40;
 
     /// The mats take the shape that suits the screen the level opens on; any other screen still sees all of it.
@@ -17,6 +15,9 @@ struct HarbourLayout {
                   int longestBoat = Models::c_LongestBerth);
 
     Int2 boardSize;
+    /// Cells that a leaving boat goes past its last place on the board: as many as the longest boat is long, so that
+    /// one waiting there for a berth lies clear of every cell. Its bow still stops short of the jetties.
+    int offBoardCells;
     int berthLength;       ///< In cells, from the quay wall to the ends of the jetties.
     Vec3 quay;             ///< The middle of the quay wall, at the waterline.
     float promenadeDepth;  ///< From the wall to the town.

@@ -36,7 +36,7 @@ GridManager& AddBoard(SceneObject& levelRoot, const LevelFile& level, const Harb
     auto& board = root.Add<GridManager>();
     board.m_Size = level.size;
     board.m_Grid = Grid<GridCell>(level.size);
-    board.m_OffGridMoveDistance = HarbourLayout::c_OffBoardCells;
+    board.m_OffGridMoveDistance = layout.offBoardCells;
     board.m_ItemsParent = root.AddChild("Boats");
     board.m_AreaLockParent = root.AddChild("Rocks");
     board.m_GridBlockerParent = root.AddChild("Barriers and keys");

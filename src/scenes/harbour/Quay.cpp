@@ -14,7 +14,7 @@ namespace Harbour {
 namespace {
 
 constexpr float c_PassengerStagger = 0.07f;  // Any quicker, and not every hop gets its sound.
-constexpr Vec2 c_SlotButtonSize{1.25f, 1.2f};
+constexpr Vec2 c_SlotButtonSize{1.3f, 1.3f};
 constexpr Vec3 c_SlotButtonPlace{0, 0.4f, 0.1f};
 
 SceneObject& AddAt(SceneObject& parent, std::string name, Vec3 position) {
