@@ -12,6 +12,7 @@
 #include "screens/panels/SettingsPanel.h"
 #include "screens/panels/SoftCurrencyPanel.h"
 #include "screens/panels/WinPanel.h"
+#include "scenes/Sounds.h"
 #include "support/Matchers.h"
 
 namespace {
@@ -111,7 +112,7 @@ TEST(UIManager, SettingsKeepTheirSavedMusicFlagAndSoundDrivesMusic) {
     SwitchMotor motor;
     ScreensFixture game({.hapticOutput = &motor});
     TestWorld& world = game.world;
-    world.Make<AudioManager>();
+    world.Make<AudioManager>([](AudioManager& audio) { audio.m_AudioClips = ClipTable(); });
     SettingsData last;
     game.ui().OnSettingsChanged.Subscribe([&last](SettingsData settings) { last = settings; });
     game.ui().SetSettingsData({true, true, false});
