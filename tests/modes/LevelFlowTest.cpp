@@ -1,5 +1,7 @@
 #include "drive/GameView.h"
 #include "engine/graphics/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Rect.h"
 #include "modes/GameManager.h"
 #include "modes/PlayedGame.h"
@@ -40,11 +42,17 @@ TEST(LevelFlow, AWinIsPaidAndSavedBeforeItsPopupAndLeadsToTheNextLevel) {
     EXPECT_EQ(game.Saved().softCurrency, 230);
     EXPECT_THAT(game.State().texts, IsSupersetOf({"Level 1", "200", "30"}));
     EXPECT_THAT(game.State().buttons, UnorderedElementsAre("multiply", "next", "banner"));
+    const auto isHomeCovered = [&game] {
+        const auto covered = game.GetWorld().GetInterface().CoveredButtons();
+        return std::ranges::any_of(covered, [](const Ref<Button>& it) { return it->Object().Name() == "home"; });
+    };
+    EXPECT_TRUE(isHomeCovered()) << "the top bar's home button looks as out of reach as it is";
 
     game.GoOn();
     game.Wait(2);
     EXPECT_THAT(game.State().texts, IsSupersetOf({"Level 2", "230"}));
     EXPECT_THAT(game.State().buttons, IsSupersetOf({"home", "restart", "settings"}));
+    EXPECT_FALSE(isHomeCovered());
     EXPECT_THAT(game.State().board, SizeIs(2));
 
     game.Relaunch();

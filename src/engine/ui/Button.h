@@ -8,7 +8,10 @@ class Button final : public Component {
 public:
     bool m_IsInteractable = true;
     Color m_DisabledTint = c_White;  ///< Multiplies every graphic of the button while it is not interactable.
-    Ref<Transform> m_Face;           ///< Optional: sinks while the button is held.
+    /// Multiplies every graphic of an interactable button while what lies in front of it takes every touch that would
+    /// reach it, as a popup's dimmer does: it then looks as out of reach as it is.
+    Color m_CoveredTint = c_White;
+    Ref<Transform> m_Face;  ///< Optional: sinks while the button is held.
     float m_SinkDepth = 0;
 
     Event<> OnClick;

@@ -1,7 +1,10 @@
 #include "engine/ui/Interface.h"
 
+#include <algorithm>
+
 #include "engine/graphics/Camera.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UIPainter.h"
@@ -29,7 +32,12 @@ void Interface::Draw(UIDrawList& list) const {
     const Ref<Camera> camera = Camera::Main(m_World);
     UIPainter world(camera ? camera->WorldToClip() : Mat4(1));
     UIPainter overlay(Mat4(1));
-    for (const PlacedGraphic& placed : PlaceGraphics(m_RootCanvases)) {
+    std::vector<PlacedGraphic> graphics = PlaceGraphics(m_RootCanvases);
+    const std::vector<Ref<Button>> covered = CoveredAmong(graphics);
+    for (PlacedGraphic& placed : graphics) {
+        if (placed.button && placed.button->m_IsInteractable &&
+            std::ranges::count(covered, placed.button, &Ref<Button>::Get))
+            placed.tint = placed.tint * placed.button->m_CoveredTint;
         if (placed.IsVisible()) (placed.isInWorld ? world : overlay).Paint(placed);
     }
     list.vertices.clear();

@@ -12,6 +12,7 @@ class Label;
 class Layout;
 class ScrollView;
 class World;
+struct PlacedGraphic;
 struct Touch;
 struct UIDrawList;
 
@@ -37,6 +38,8 @@ public:
 
     /// The usable buttons that a touch would reach now, back to front.
     std::vector<ReachableButton> ReachableButtons() const;
+    /// The buttons with a covered tint that take touches somewhere and that no touch would reach now.
+    std::vector<Ref<Button>> CoveredButtons() const;
     /// The labels that are drawn now, back to front.
     std::vector<Ref<Label>> ShownLabels() const;
 
@@ -62,6 +65,7 @@ private:
     void MovePress(Press& press, Vec2 pixel);
     void EndPress(const Press& press, bool isCancelled);
     Ref<Button> ButtonAt(Vec2 pixel) const;
+    std::vector<Ref<Button>> CoveredAmong(const std::vector<PlacedGraphic>& placed) const;
 
     World& m_World;
     std::vector<Ref<Canvas>> m_RootCanvases;

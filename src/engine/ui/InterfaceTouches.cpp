@@ -40,10 +40,10 @@ struct TouchArea {
 };
 
 /// Back to front.
-std::vector<TouchArea> TouchAreas(const World& world, std::span<const Ref<Canvas>> rootCanvases) {
+std::vector<TouchArea> TouchAreas(const World& world, const std::vector<PlacedGraphic>& graphics) {
     const Ref<Camera> camera = Camera::Main(world);
     std::vector<TouchArea> areas;
-    for (const PlacedGraphic& placed : PlaceGraphics(rootCanvases)) {
+    for (const PlacedGraphic& placed : graphics) {
         if (!placed.TakesTouches()) continue;
         const SceneObject& object = placed.graphic->Object();
         if (placed.isInWorld && !(camera && camera->m_CullingMask.Contains(object.Layer()))) continue;
@@ -82,10 +82,12 @@ std::optional<Vec2> FindReach(const std::vector<TouchArea>& areas, const TouchAr
 
 }  // namespace
 
-Ref<Graphic> Interface::Raycast(Vec2 pixel) const { return Frontmost(TouchAreas(m_World, m_RootCanvases), pixel); }
+Ref<Graphic> Interface::Raycast(Vec2 pixel) const {
+    return Frontmost(TouchAreas(m_World, PlaceGraphics(m_RootCanvases)), pixel);
+}
 
 std::vector<Interface::ReachableButton> Interface::ReachableButtons() const {
-    const std::vector<TouchArea> areas = TouchAreas(m_World, m_RootCanvases);
+    const std::vector<TouchArea> areas = TouchAreas(m_World, PlaceGraphics(m_RootCanvases));
     std::vector<ReachableButton> reachable;
     for (const TouchArea& area : areas) {
         const Ref<Button> button = ButtonOf(area.graphic);
@@ -94,6 +96,26 @@ std::vector<Interface::ReachableButton> Interface::ReachableButtons() const {
             reachable.push_back({button, *pixel});
     }
     return reachable;
+}
+
+std::vector<Ref<Button>> Interface::CoveredButtons() const { return CoveredAmong(PlaceGraphics(m_RootCanvases)); }
+
+std::vector<Ref<Button>> Interface::CoveredAmong(const std::vector<PlacedGraphic>& placed) const {
+    // One whose touches are switched off, or that is fading in with them off, is left as it is.
+    const std::vector<TouchArea> areas = TouchAreas(m_World, placed);
+    std::vector<Ref<Button>> reached;
+    std::vector<Ref<Button>> covered;
+    for (const TouchArea& area : areas) {
+        const Ref<Button> button = ButtonOf(area.graphic);
+        if (!button || button->m_CoveredTint == c_White || std::ranges::count(reached, button)) continue;
+        if (FindReach(areas, area, button, m_World.ScreenSize())) {
+            reached.push_back(button);
+            std::erase(covered, button);
+        } else if (!std::ranges::count(covered, button)) {
+            covered.push_back(button);
+        }
+    }
+    return covered;
 }
 
 void Interface::DispatchTouches() {

@@ -20,6 +20,7 @@ void Inherit(const Component& component, PlacedGraphic& state) {
         state.tint.a *= Clamp01(group->m_Alpha);
         state.blocksTouches &= group->m_BlocksTouches;
     } else if (const auto* button = dynamic_cast<const Button*>(&component)) {
+        state.button = button;
         if (!button->m_IsInteractable) state.tint = state.tint * button->m_DisabledTint;
     } else if (dynamic_cast<const ScrollView*>(&component)) {
         const Bounds window = component.Object().Get<Rect>()->WorldBounds();

@@ -8,12 +8,14 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Bounds.h"
 
+class Button;
 class Canvas;
 class Graphic;
 
 /// A running graphic with all that it inherits from the canvases, groups, buttons and scroll views above it.
 struct PlacedGraphic {
     Graphic* graphic = nullptr;
+    const Button* button = nullptr;  ///< The nearest above it, if any.
     int sortingOrder = 0;
     Color tint = c_White;
     std::optional<Bounds> clip;

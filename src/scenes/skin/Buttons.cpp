@@ -9,6 +9,9 @@ namespace Skin {
 namespace {
 
 constexpr Color c_DisabledTint = Color::Hex(0xC4C8D0);
+/// Under a popup's dimmer, which darkens it as it does the rest: a button that keeps its colour there looks as if it
+/// could still be pressed.
+constexpr Color c_CoveredTint = Color::Hex(0x8A8E98);
 
 }  // namespace
 
@@ -24,6 +27,7 @@ Button& DressAsButton(SceneObject& object, Tone tone) {
     button.m_Face = DressAsSlab(object, tone);
     button.m_SinkDepth = LipDepth(object) - c_InkLine;
     button.m_DisabledTint = c_DisabledTint;
+    button.m_CoveredTint = c_CoveredTint;
     return button;
 }
 

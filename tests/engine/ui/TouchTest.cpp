@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
@@ -9,9 +9,12 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UIDrawList.h"
 #include "support/TestWorld.h"
 
 namespace {
+
+using testing::ElementsAre, testing::IsEmpty;
 
 constexpr Vec2 c_Middle{270, 480};
 
@@ -102,11 +105,21 @@ TEST_F(TouchTest, WhatIsSwitchedOffEitherStopsATouchOrLetsItThrough) {
 TEST_F(TouchTest, SortingOrderBeatsTheHierarchyAndAHalfCoveredButtonIsStillReached) {
     Canvas& nested = Canvas::AddNested(canvas.AddChild("Nested"), 0);
     Button& button = AddButton(nested.Object());
+    button.m_CoveredTint = c_Black;
     Image& cover = AddTarget(canvas, {400, 400});
     EXPECT_EQ(ui.Raycast(c_Middle).Get(), &cover);
     EXPECT_TRUE(ui.ReachableButtons().empty());
+    const auto isDrawnBlack = [this] {
+        UIDrawList list;
+        ui.Draw(list);
+        return std::ranges::any_of(list.vertices, [](const UIVertex& vertex) { return vertex.color.r == 0; });
+    };
+    EXPECT_THAT(ui.CoveredButtons(), ElementsAre(&button));
+    EXPECT_TRUE(isDrawnBlack()) << "in its covered tint";
 
     cover.GetRect().SetSize({160, 400});
+    EXPECT_THAT(ui.CoveredButtons(), IsEmpty());
+    EXPECT_FALSE(isDrawnBlack());
     ASSERT_EQ(ui.ReachableButtons().size(), 1u);
     world.Tap(ui.ReachableButtons()[0].pixel);
     EXPECT_EQ(clicks, 1);
