@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "drive/GameView.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -7,10 +10,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
 #include "modes/PlayedGame.h"
+#include "puzzle/board/BoatDispenser.h"
+#include "puzzle/board/GridItem.h"
 
 namespace {
 
-using testing::AllOf, testing::Contains, testing::IsEmpty, testing::Not;
+using testing::AllOf, testing::Contains, testing::IsEmpty, testing::Not, testing::SizeIs;
 
 /// Each shown label whose text, laid out, is wider or taller than its rectangle.
 std::vector<std::string> Spills(const PlayedGame& game) {
@@ -83,6 +88,26 @@ std::vector<std::string> PopupsOutOfRoom(const PlayedGame& game) {
         if (whole.min.y < bottom - 1) out.push_back(fmt::format("{:.0f} px under the banner", bottom - whole.min.y));
     }
     return out;
+}
+
+/// How far, in cells of the board, the highest point of `item` that stands out of the water reaches on the screen over
+/// the far edge of its footprint: over the row beyond it. What lies flat on the water hides nothing that floats there.
+float RiseOverTheRowBeyond(const World& world, const GridObject& item) {
+    constexpr float c_Water = 0.05f;
+    const Camera& camera = *Camera::Main(world);
+    const float far = static_cast<float>(item.m_Index.y + item.GetSize().y) - 0.5f;
+    const float x = static_cast<float>(item.m_Index.x);
+    const float edge = camera.WorldToScreenPoint({x, 0, far}).y;
+    const float cell = edge - camera.WorldToScreenPoint({x, 0, far - 1}).y;
+    float top = std::numeric_limits<float>::lowest();
+    for (const Ref<MeshRenderer>& part : item.Object().GetAllInTree<MeshRenderer>()) {
+        const Mat4 toWorld = part->Object().LocalToWorld();
+        for (const Mesh::Vertex& vertex : part->m_Mesh->vertices) {
+            const Vec3 point(toWorld * Vec4(vertex.position, 1));
+            if (point.y > c_Water) top = std::max(top, camera.WorldToScreenPoint(point).y);
+        }
+    }
+    return (top - edge) / cell;
 }
 
 class ScreenFit : public testing::TestWithParam<Int2> {
@@ -187,6 +212,39 @@ TEST_P(ScreenFit, ALessonCoversTheOffersInTheCornersAndTakesTheirTaps) {
     game.TapBoat("b");
     game.AwaitButton("coins-offer");
     game.AwaitButton("passengers-offer");
+}
+
+TEST_P(ScreenFit, NoBoathouseStandsFurtherOverTheRowBeyondItThanABoatAcrossThatRow) {
+    // A boathouse facing each way. Those that face across the board send their boats out into their own rows, and the
+    // far rows of those that face along it are those same rows.
+    const auto house = [](Int2 at, std::string_view facing) {
+        return fmt::format(R"({{"at": [{}, {}], "facing": "{}", "boats": [{{"id": "{}", "length": 2, "color": "red",
+                               "passengers": ["red", "red", "red", "red"]}}]}})",
+                           at.x, at.y, facing, facing);
+    };
+    const TestLevel level{fmt::format(R"({{"size": [6, 6], "slots": {{"open": 2, "rewarded": 0}},
+        "boats": [{{"id": "a", "at": [2, 0], "facing": "right", "length": 2, "color": "red",
+                   "passengers": ["red", "red", "red", "red"]}}],
+        "dispensers": [{}, {}, {}, {}]}})",
+                                      house({0, 1}, "right"), house({4, 5}, "left"), house({5, 0}, "up"),
+                                      house({1, 4}, "down"))};
+    PlayedGame game({.levels = {level}, .screenSize = GetParam()});
+    game.Settle();
+
+    const auto houses = game.GetWorld().FindAll<BoatDispenser>();
+    ASSERT_THAT(houses, SizeIs(4));
+    for (const Ref<BoatDispenser>& house : houses) {
+        const int farRow = house->m_Index.y + house->GetSize().y - 1;
+        float boat = -1;
+        for (const Ref<GridItem>& item : GameView::BoatsOnBoard()) {
+            if (!item->IsVertical() && item->m_Index.y == farRow) {
+                boat = std::max(boat, RiseOverTheRowBeyond(game.GetWorld(), *item));
+            }
+        }
+        ASSERT_GT(boat, 0) << "a boat across row " << farRow;
+        EXPECT_LE(RiseOverTheRowBeyond(game.GetWorld(), *house), boat)
+            << "the boathouse at " << house->m_Index.x << ", " << house->m_Index.y;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachScreen, ScreenFit,

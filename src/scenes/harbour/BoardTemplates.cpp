@@ -20,7 +20,7 @@ namespace Harbour {
 namespace {
 
 constexpr Vec3 c_KeyReach{0.9f, 0.5f, 0.9f};
-constexpr Vec2 c_DispenserSign{0.66f, 0.66f};
+constexpr Vec2 c_DispenserSign{0.56f, 0.56f};
 
 void BuildSection(SceneObject& root) {
     root.Add<GridBlockerSection>().m_ModelMaterialController = AddElementPaint(root, Models::AddCrate(root));

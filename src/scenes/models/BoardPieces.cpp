@@ -69,32 +69,41 @@ MeshPtr BuoyMesh() {
     return mesh.Build();
 }
 
-constexpr float c_RidgeHeight = 0.8f;
-constexpr Vec3 c_BoathouseSign{0, c_RidgeHeight + 0.05f, -0.2f};
+// The camera's tilt lifts whatever stands tall over the row beyond it on the screen. So the boathouse stands no taller
+// than a boat with its passengers, and its roof is hipped at both ends.
+constexpr float c_RidgeHeight = 0.56f;
+constexpr float c_SignRadius = 0.34f;
+constexpr Vec3 c_BoathouseSign{0, c_RidgeHeight + 0.04f, -0.2f};
 
 MeshPtr BoathouseMesh() {
     // Wooden walls under a roof of the town's, so that it reads as a house on the water and not as a crate.
     constexpr Color roof = Color::Hex(0x54B8A6);
-    constexpr float eaves = 0.56f;
+    constexpr float eaves = 0.32f;
     const auto gable = [&](float z, float rise) {
         const float ridge = Lerp(eaves, c_RidgeHeight, rise);
         const float edge = eaves + rise * 0.04f;
-        return std::vector<Vec3>{{-0.49f, eaves - 0.05f, z}, {-0.49f, edge, z}, {-0.03f, ridge, z},
-                                 {0.03f, ridge, z},          {0.49f, edge, z},  {0.49f, eaves - 0.05f, z}};
+        return std::vector<Vec3>{{-0.48f, eaves - 0.05f, z}, {-0.48f, edge, z}, {-0.03f, ridge, z},
+                                 {0.03f, ridge, z},          {0.48f, edge, z},  {0.48f, eaves - 0.05f, z}};
     };
     MeshBuilder mesh;
-    mesh.SetColor(c_Wood).RoundedBox({0, 0.23f, 0}, {0.92f, 0.7f, 1.8f}, 0.04f, 1);
+    mesh.SetColor(c_Wood).RoundedBox({0, 0.09f, 0}, {0.92f, 0.42f, 1.8f}, 0.04f, 1);
     mesh.SetColor(roof).SetNormals(Normals::Flat);
-    mesh.Loft({{gable(-0.93f, 0), c_White}, {gable(-0.9f, 1)}, {gable(0.87f, 1)}, {gable(0.9f, 0), c_White}}, false);
+    mesh.Loft({{gable(-0.93f, 0), c_White},
+               {gable(-0.91f, 0.1f)},
+               {gable(-0.74f, 1)},
+               {gable(0.71f, 1)},
+               {gable(0.88f, 0.1f)},
+               {gable(0.9f, 0), c_White}},
+              false);
 
     mesh.SetSlot(1).SetColor(roof.Darker(0.3f));
     for (int i = -3; i <= 3; ++i) {
         const Frame batten(mesh, {0, 0.005f, i * 0.23f});
         mesh.Loft({{gable(-0.015f, 1)}, {gable(0.015f, 1)}}, false);
     }
-    mesh.SetNormals(Normals::Smooth).SetColor(Palette::c_Ink).Box({0, 0.2f, 0.88f}, {0.74f, 0.54f, 0.06f});
-    mesh.SetColor(c_Glass).Box({0, 0.28f, -0.88f}, {0.36f, 0.2f, 0.06f});
-    for (const float z : {-0.5f, 0.f, 0.5f}) mesh.Box({0, 0.28f, z}, {0.94f, 0.2f, 0.26f});
+    mesh.SetNormals(Normals::Smooth).SetColor(Palette::c_Ink).Box({0, 0.1f, 0.88f}, {0.74f, 0.4f, 0.06f});
+    mesh.SetColor(c_Glass).Box({0, 0.18f, -0.88f}, {0.36f, 0.14f, 0.06f});
+    for (const float z : {-0.5f, 0.f, 0.5f}) mesh.Box({0, 0.18f, z}, {0.94f, 0.14f, 0.26f});
     // A chevron shows where the boats come out.
     for (const auto& [color, width, lift] :
          {std::tuple(Palette::c_Ink, 0.19f, 0.01f), std::tuple(c_White, 0.11f, 0.02f)}) {
@@ -103,7 +112,12 @@ MeshPtr BoathouseMesh() {
             Stroke(mesh, {{side * 0.23f, 0.42f}, {0, 0.67f}}, width, c_RidgeHeight + lift);
     }
     mesh.Lathe(c_BoathouseSign,
-               {{0.41f, -0.2f}, {0.41f, 0}, {0.36f, 0}, {0.36f, 0, Palette::c_Ink}, {0, 0, Palette::c_Ink}}, 18);
+               {{c_SignRadius, -0.2f},
+                {c_SignRadius, 0},
+                {c_SignRadius - 0.05f, 0},
+                {c_SignRadius - 0.05f, 0, Palette::c_Ink},
+                {0, 0, Palette::c_Ink}},
+               18);
     Waterline(mesh.SetSlot(2), RoundedOutline({0.94f, 1.82f}, 0.1f, 2));
     return mesh.Build();
 }

@@ -30,7 +30,7 @@ KeyBuoy AddKeyBuoy(SceneObject& root);
 PaintSlots AddDart(SceneObject& root);
 
 struct Boathouse {
-    Ref<SceneObject> labelPlace;  ///< Just over the round sign on the roof, which is 0.7 across.
+    Ref<SceneObject> labelPlace;  ///< Just over the round sign on the roof, which is 0.58 across.
     Ref<SceneObject> boatStart;
 };
 
