@@ -6,13 +6,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
+#include "scenes/Sounds.h"
 #include "screens/KRUProjectDebugger.h"
 #include "screens/panels/FailPanel.h"
 #include "screens/panels/LevelPanel.h"
 #include "screens/panels/SettingsPanel.h"
 #include "screens/panels/SoftCurrencyPanel.h"
 #include "screens/panels/WinPanel.h"
-#include "scenes/Sounds.h"
 #include "support/Matchers.h"
 
 namespace {
