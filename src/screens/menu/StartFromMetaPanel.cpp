@@ -15,15 +15,11 @@ void StartFromMetaPanel::Initialize(int level, bool showNextBuildLevel, int next
 }
 
 void StartFromMetaPanel::OpenPanel(bool isImmediate, Action onOpened, float delay) {
-    m_Button->SetInteractibility(true);
-    UIPanel::OpenPanel(isImmediate, std::move(onOpened), delay);
-    SetDimmed(true);
+    OpenWithButton(*m_Button, isImmediate, std::move(onOpened), delay);
 }
 
 void StartFromMetaPanel::ClosePanel(bool isImmediate, Action onClosed) {
-    m_Button->SetInteractibility(false);
-    UIPanel::ClosePanel(isImmediate, std::move(onClosed));
-    SetDimmed(false);
+    CloseWithButton(*m_Button, isImmediate, std::move(onClosed));
 }
 
 }  // namespace Kestrune::UI

@@ -3,12 +3,25 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "widgets/family/UIButton.h"
 
 namespace Kestrune::UI {
 
 void UIPanel::OnCreated() {
     UIBase::OnCreated();
     RecordSortingOrder();
+}
+
+void UIPanel::OpenWithButton(UIButton& button, bool isImmediate, Action onOpened, float delay) {
+    button.SetInteractibility(true);
+    UIPanel::OpenPanel(isImmediate, std::move(onOpened), delay);
+    SetDimmed(true);
+}
+
+void UIPanel::CloseWithButton(UIButton& button, bool isImmediate, Action onClosed) {
+    button.SetInteractibility(false);
+    UIPanel::ClosePanel(isImmediate, std::move(onClosed));
+    SetDimmed(false);
 }
 
 void UIPanel::OpenPanel(bool isImmediate, Action onOpened, float delay) {

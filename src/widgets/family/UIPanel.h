@@ -7,6 +7,8 @@ class Canvas;
 
 namespace Kestrune::UI {
 
+class UIButton;
+
 /// An element with a dimmer that fades with it, and a canvas that it can raise while it is open. While it closes, no
 /// button in it can be clicked, so a popup's choice is taken once.
 ///
@@ -35,6 +37,10 @@ public:
 protected:
     /// Over the panel's duration. Does nothing without a dimmer.
     void SetDimmed(bool isDimmed, bool isInstant = false);
+    /// The open and close of a panel that holds a button, which is interactable while the panel is open. Each repeats
+    /// the dimmer's fade after the panel's own, also after an immediate close.
+    void OpenWithButton(UIButton& button, bool isImmediate, Action onOpened, float delay);
+    void CloseWithButton(UIButton& button, bool isImmediate, Action onClosed);
 
 private:
     void RecordSortingOrder();
