@@ -4,14 +4,19 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PlacedGraphic.h"
 #include "engine/ui/Rect.h"
 #include "modes/PlayedGame.h"
 #include "puzzle/board/BoatDispenser.h"
 #include "puzzle/board/GridItem.h"
+#include "screens/FocusableUI.h"
+#include "screens/powerups/PowerUpGuideUI.h"
+#include "support/Matchers.h"
 
 namespace {
 
@@ -33,9 +38,24 @@ std::vector<std::string> Spills(const PlayedGame& game) {
     return spills;
 }
 
+/// Where a label's text lies, laid out, in the world space of its canvas.
+Bounds TextBox(const Label& label) {
+    const Rect& rect = label.GetRect();
+    const Bounds room = rect.WorldBounds();
+    const Vec2 used = label.RenderedSize() * room.Size() / rect.Size();
+    const Vec2 corner = room.min + (room.Size() - used) * label.m_Alignment;
+    return {corner, corner + used};
+}
+
+/// Whether two rectangles on the screen cross by more than a few pixels.
+bool Cross(const Bounds& one, const Bounds& other) {
+    constexpr float c_Slack = 2;  ///< Pixels.
+    const Vec2 crossing = one.Within(other).Size();
+    return std::min(crossing.x, crossing.y) > c_Slack;
+}
+
 /// Each pair of texts drawn now on the screen's interface whose laid-out boxes cross by more than a few pixels.
 std::vector<std::string> Overlaps(const PlayedGame& game) {
-    constexpr float c_Slack = 2;                ///< Pixels.
     constexpr float c_LeastPixelScale = 0.05f;  ///< Labels in the harbour measure in world units, far below this.
     struct Text {
         std::string name;
@@ -45,21 +65,39 @@ std::vector<std::string> Overlaps(const PlayedGame& game) {
     for (const Ref<Label>& label : game.GetWorld().GetInterface().ShownLabels()) {
         const Rect& rect = label->GetRect();
         if (label->Text().empty() || rect.Size().x <= 0 || rect.Size().y <= 0) continue;
-        const Bounds room = rect.WorldBounds();
-        const Vec2 scale = room.Size() / rect.Size();
-        if (scale.x < c_LeastPixelScale) continue;
-        const Vec2 used = label->RenderedSize() * scale;
-        const Vec2 corner = room.min + (room.Size() - used) * label->m_Alignment;
-        texts.push_back({fmt::format("\"{}\"", label->Text()), {corner, corner + used}});
+        if (rect.WorldBounds().Size().x / rect.Size().x < c_LeastPixelScale) continue;
+        texts.push_back({fmt::format("\"{}\"", label->Text()), TextBox(*label)});
     }
     std::vector<std::string> overlaps;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
-            const Vec2 crossing = texts[i].box.Within(texts[j].box).Size();
-            if (std::min(crossing.x, crossing.y) > c_Slack) overlaps.push_back(texts[i].name + " on " + texts[j].name);
+            if (Cross(texts[i].box, texts[j].box)) overlaps.push_back(texts[i].name + " on " + texts[j].name);
         }
     }
     return overlaps;
+}
+
+/// Each graphic that is drawn now over the overlay label showing `text`, where it crosses the label's text, by the name
+/// of its object. Empty when the text reads whole; a text that is not shown is hidden by "nothing shows it".
+std::vector<std::string> WhatHides(const PlayedGame& game, std::string_view text) {
+    std::vector<Ref<Canvas>> roots;
+    for (const Ref<Canvas>& canvas : game.GetWorld().FindAll<Canvas>()) {
+        if (canvas->GetKind() != Canvas::Kind::Nested) roots.push_back(canvas);
+    }
+    const std::vector<PlacedGraphic> drawn = PlaceGraphics(roots);
+    const auto label = std::ranges::find_if(drawn, [text](const PlacedGraphic& placed) {
+        const auto* label = dynamic_cast<const Label*>(placed.graphic);
+        return label && label->Text() == text && placed.IsVisible();
+    });
+    if (label == drawn.end()) return {"nothing shows it"};
+    const Bounds box = TextBox(dynamic_cast<const Label&>(*label->graphic));
+    std::vector<std::string> hiders;
+    for (auto above = std::next(label); above != drawn.end(); ++above) {
+        if (above->IsVisible() && Cross(above->graphic->GetRect().WorldBounds(), box)) {
+            hiders.push_back(above->graphic->Object().Name());
+        }
+    }
+    return hiders;
 }
 
 /// Each popup shown now that reaches over the top bar or under the banner, with the pixels by which it does.
@@ -212,6 +250,87 @@ TEST_P(ScreenFit, ALessonCoversTheOffersInTheCornersAndTakesTheirTaps) {
     game.TapBoat("b");
     game.AwaitButton("coins-offer");
     game.AwaitButton("passengers-offer");
+}
+
+constexpr std::string_view c_PickerGuide = "Tap to call the helicopter!";
+constexpr std::string_view c_MagnetGuide = "Fill a berth, then tap the magnet!";
+
+/// Plays from level 6 to level 9, claiming each power-up as it unlocks and using neither, so that both guides stand.
+void ClaimBothAndUseNeither(PlayedGame& game) {
+    for (const int level : {6, 7, 8, 9}) {
+        if (level == 6 || level == 9) {
+            game.Choose("claim");
+            game.Wait(1.5);  // The guide has faded in.
+        }
+        if (level < 9) {
+            game.Win();
+            game.GoOn();
+        }
+    }
+}
+
+TEST_P(ScreenFit, GuidesLeftUnusedHideNeitherEachOtherNorALesson) {
+    std::vector levels(10, TestLevels::OneBoat());
+    levels.back() = TestLevels::Tutorial();
+    PlayedGame game({.levels = levels, .level = 6, .screenSize = GetParam()});
+    ClaimBothAndUseNeither(game);
+
+    // Each note reads whole, and lies over nothing of the other guide.
+    for (const std::string_view hint : {c_PickerGuide, c_MagnetGuide}) {
+        EXPECT_THAT(WhatHides(game, hint), IsEmpty()) << hint;
+    }
+    std::vector<std::vector<Bounds>> parts;
+    for (const Ref<PowerUpGuideUI>& guide : game.GetWorld().FindAll<PowerUpGuideUI>()) {
+        if (guide->Object().Name() != "Onboarding") continue;
+        parts.push_back({Rect::Of(*guide->Object().Find("Note")).WorldBounds(),
+                         Rect::Of(*guide->Object().Find("ring")).WorldBounds(),
+                         Rect::Of(guide->m_FocusableUI->Object()).WorldBounds()});
+    }
+    ASSERT_THAT(parts, SizeIs(2));
+    for (const Bounds& other : parts[1]) EXPECT_FALSE(Cross(parts[0][0], other));
+    for (const Bounds& other : parts[0]) EXPECT_FALSE(Cross(parts[1][0], other));
+
+    game.Win();
+    game.GoOn();
+    game.Wait(1.5);
+    for (const std::string_view hint : {c_PickerGuide, c_MagnetGuide}) EXPECT_TRUE(game.Shows(hint)) << hint;
+    EXPECT_THAT(WhatHides(game, "First"), IsEmpty());
+
+    // The card lies over the guides, and nothing of them shows round its edges.
+    constexpr float c_Slack = 2;
+    const auto labels = game.GetWorld().FindAll<Label>();
+    const auto lesson = std::ranges::find(labels, "First", [](const Ref<Label>& label) { return label->Text(); });
+    ASSERT_NE(lesson, labels.end());
+    const Bounds card = Rect::Of(*(*lesson)->Object().Find("Paper")).WorldBounds();
+    for (const Ref<PowerUpGuideUI>& guide : game.GetWorld().FindAll<PowerUpGuideUI>()) {
+        if (guide->Object().Name() != "Onboarding") continue;
+        for (const SceneObject* part : {&guide->Object(), &guide->m_FocusableUI->Object()}) {
+            for (const Ref<Graphic>& graphic : part->GetAllInTree<Graphic>()) {
+                const Bounds drawn = graphic->GetRect().WorldBounds();
+                EXPECT_THAT(card.Including(drawn).Size(), IsWithin(card.Size(), c_Slack)) << graphic->Object().Name();
+            }
+        }
+    }
+}
+
+TEST_P(ScreenFit, APowerUpsHintAndWarningLeaveTheOtherGuideReadable) {
+    std::vector levels(9, TestLevels::OneBoat());
+    {
+        PlayedGame game({.levels = levels, .level = 6, .screenSize = GetParam()});
+        ClaimBothAndUseNeither(game);
+        game.Choose("boat_picker");
+        game.Wait(1);
+        for (const std::string_view text : {std::string_view("Tap a boat to lift it out"), c_MagnetGuide}) {
+            EXPECT_THAT(WhatHides(game, text), IsEmpty()) << text;
+        }
+    }
+    PlayedGame game({.levels = levels, .level = 6, .screenSize = GetParam()});
+    ClaimBothAndUseNeither(game);
+    game.Choose("passenger_magnet");
+    game.Wait(1);
+    for (const std::string_view text : {std::string_view("Bring a boat to the quay first"), c_PickerGuide}) {
+        EXPECT_THAT(WhatHides(game, text), IsEmpty()) << text;
+    }
 }
 
 TEST_P(ScreenFit, NoBoathouseStandsFurtherOverTheRowBeyondItThanABoatAcrossThatRow) {

@@ -7,6 +7,7 @@
 #include "scenes/Palette.h"
 #include "scenes/harbour/HarbourLayout.h"
 #include "scenes/overlays/Overlays.h"
+#include "scenes/screens/Sections.h"
 #include "scenes/skin/Elements.h"
 #include "widgets/animations/UIPulseAnimation.h"
 #include "widgets/tutorial/TutorialManager.h"
@@ -17,7 +18,7 @@ using namespace Skin;
 
 namespace {
 
-constexpr int c_SortingOrder = 150;
+constexpr int c_SortingOrder = ScreenSections::Order::c_Tutorial;
 constexpr Vec2 c_Fingertip{0.4f, 0.94f};  ///< In the hand's icon.
 constexpr float c_HandTilt = 34;
 constexpr float c_HandSize = 150;
@@ -43,16 +44,17 @@ SceneObject& AddCircle(SceneObject& parent) {
     return ring.Object();
 }
 
-/// Below the board, over the power-up bar and the offers in the bottom corners, whose buttons can't be pressed through
-/// it. Its lines are kept even, so that no word is left on a line of its own.
+/// Below the board, over the power-up bar, its guides and the offers in the bottom corners, whose buttons can't be
+/// pressed through it. Its lines are kept even, so that no word is left on a line of its own.
 Label& AddMessage(SceneObject& parent) {
     constexpr float c_CardMargin = 20;  ///< From each side of the screen, or of the offers' span on a wider one.
-    Label& text = AddBodyText(parent, "Message", FromBottom(205, {900, 150}), "", 46);
+    Label& text = AddBodyText(parent, "Message", FromBottom(215, {900, 150}), "", 46);
     text.m_BalancesLines = true;
 
     // The card is a child, to come and go with the text, and needs a lower order to lie behind it. It is wider than the
-    // text, as far across as the offers stand.
-    SceneObject& card = AddBox(text.Object(), "Card", Fill({0, -29}));
+    // text, as far across as the offers stand, and fills the strip between the banner and the board, where the guides
+    // stand.
+    SceneObject& card = AddBox(text.Object(), "Card", Fill({0, -36}));
     auto& fitter = card.Add<WidthFitter>();
     fitter.m_Across = Rect::Of(parent);
     fitter.m_Margin = c_CardMargin;

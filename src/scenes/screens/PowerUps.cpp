@@ -135,39 +135,67 @@ PowerUpGuideUI& AddGuide(SceneObject& guides, std::string name, Box box) {
     return guide;
 }
 
-// Both guides stand in the bar's strip, which is empty while the regular interface is faded out.
+// Each power-up's guides keep to its own half of the strip, and its onboarding note to the outer side of its button, so
+// that both power-ups' guides can stand at once and neither covers the other's note, ring or button. All of a guide
+// stays within the strip that a lesson's card covers, since the card is drawn over it: nothing of a guide shows round
+// the card's edges.
+
+constexpr float c_RingSize = 204;  ///< Its white line runs just round the button.
+constexpr float c_RingPulse = 1.05f;
+constexpr float c_ArrowSize = 74;
+/// From the middle of the button to the inner end of its note, which the arrow overlaps.
+constexpr float c_NoteReach = 118;
+constexpr float c_NoteHeight = 196;
+/// From the middle of the bar to the inner end of a half: clear of the other power-up's ring at the height of its
+/// pulse.
+constexpr float c_HalfStart = 14;
+/// From the middle of the bar to the outer end of a half, which keeps within a lesson's card as wide as the column.
+constexpr float c_HalfEnd = 512;
+
+/// A panel of that height that fills the power-up's half of the strip from `start`, counted from the middle of the bar.
+Box InItsHalf(const PowerUpDesign& design, float height, float start = c_HalfStart) {
+    const float width = c_HalfEnd - start;
+    return At(Anchor::c_Bottom, {design.side * (start + width / 2), c_BottomStrip}, {width, height});
+}
 
 PowerUpGuideUI& AddOnboarding(SceneObject& guides, const PowerUpDesign& design, const PowerUpButton& button) {
     PowerUpGuideUI& guide = AddGuide(guides, "Onboarding",
                                      At(Anchor::c_Bottom, {design.side * c_ButtonOffset, c_BottomStrip}, c_ButtonSize));
     guide.m_FocusableUI = button.Object().Get<FocusableUI>();
 
-    SceneObject& note = AddSlab(guide.Object(), "Note", At({design.side * -360, 0}, {480, 190}), c_Cream);
-    AddBodyText(note, "Hint", Fill({30, 14}), design.firstUseHint, 48);
-    Pulse(AddIcon(guide.Object(), "ring", At({0, 0}, {236, 236})).Object(), 1.12f, 0.5f);
-    SceneObject& arrow = AddIcon(guide.Object(), "arrow-down", At({design.side * 190, 0}, {110, 110})).Object();
+    // From the button to the outer end of its half.
+    const float noteWidth = c_HalfEnd - c_ButtonOffset - c_NoteReach;
+    const Box noteBox = At({design.side * (c_NoteReach + noteWidth / 2), 0}, {noteWidth, c_NoteHeight});
+    SceneObject& note = AddSlab(guide.Object(), "Note", noteBox, c_Cream);
+    // Clear of the arrow at its inner end.
+    const Vec2 textOffset{design.side * c_ArrowSize / 4, 0};
+    AddBodyText(note, "Hint", Fill({c_ArrowSize / 4 + 22, 16}, textOffset), design.firstUseHint, 44).m_BalancesLines =
+        true;
+    Pulse(AddIcon(guide.Object(), "ring", At({0, 0}, {c_RingSize, c_RingSize})).Object(), c_RingPulse, 0.5f);
+    SceneObject& arrow =
+        AddIcon(guide.Object(), "arrow-down", At({design.side * c_NoteReach, 0}, {c_ArrowSize, c_ArrowSize})).Object();
     arrow.SetLocalRotation(Euler(0, 0, design.side * -90));
     Pulse(arrow, 1.2f, 0.5f);
     return guide;
 }
 
 PowerUpGuideUI& AddDescription(SceneObject& guides, const PowerUpDesign& design) {
-    PowerUpGuideUI& guide = AddGuide(guides, "Description", FromBottom(c_BottomStrip, {660, 180}));
+    PowerUpGuideUI& guide = AddGuide(guides, "Description", InItsHalf(design, 180));
     guide.m_FocusableUI = guide.Object().Add<FocusableUI>();
 
     SceneObject& note = DressAsSlab(guide.Object(), c_Cream);
-    AddIcon(note, design.icon, At(Anchor::c_Left, {88, 0}, {124, 124}));
-    AddBodyText(note, "Hint", At({66, 26}, {480, 60}), design.armedHint, 44);
-    AddBodyText(note, "Cancel", At({66, -30}, {480, 48}), "or tap the water to cancel", 34).m_Alpha = 0.7f;
+    AddIcon(note, design.icon, At(Anchor::c_Left, {66, 0}, {96, 96}));
+    AddBodyText(note, "Hint", At({50, 26}, {360, 60}), design.armedHint, 44);
+    AddBodyText(note, "Cancel", At({50, -30}, {360, 48}), "or tap the water to cancel", 34).m_Alpha = 0.7f;
     return guide;
 }
 
-// Over the bar, which it leaves readable at either side: on the largest boards there is no room above it.
-UIPanel& AddWarning(SceneObject& guides, std::string name, std::string text) {
-    auto& warning = AddHidden<UIPanel>(guides, std::move(name), FromBottom(c_BottomStrip, {780, 92}));
+// Over the power-up's half of the bar: on the largest boards there is no room above it.
+UIPanel& AddWarning(SceneObject& guides, const PowerUpDesign& design, std::string name, std::string text) {
+    auto& warning = AddHidden<UIPanel>(guides, std::move(name), InItsHalf(design, 150));
     SceneObject& note = DressAsSlab(warning.Object(), c_Cream);
     AddIcon(note, "warning", At(Anchor::c_Left, {56, 0}, {58, 58}));
-    AddBodyText(note, "Text", Fill({60, 8}, {34, 0}), std::move(text), 40);
+    AddBodyText(note, "Text", Fill({60, 12}, {34, 0}), std::move(text), 40).m_BalancesLines = true;
     return warning;
 }
 
@@ -179,7 +207,8 @@ void AddPowerUps(SceneObject& root, SceneObject& hud, UIManager& manager) {
     SceneObject& bar = AddBox(hud, "PowerUps", FromBottom(c_BottomStrip, c_BarSize));
     auto& raycaster = bar.Add<Raycaster>();
 
-    for (const PowerUpDesign& design : Designs()) {
+    const std::vector<PowerUpDesign> designs = Designs();
+    for (const PowerUpDesign& design : designs) {
         SceneObject& holder = AddBox(bar, design.title, At({design.side * c_ButtonOffset, 0}, c_ButtonSize));
         auto& powerUp = holder.Add<PowerUpUI>();
         powerUp.m_Type = design.type;
@@ -196,8 +225,10 @@ void AddPowerUps(SceneObject& root, SceneObject& hud, UIManager& manager) {
     }
 
     auto& panel = bar.Add<PowerUpsPanel>();
-    panel.m_NoBoatsWarning = AddWarning(guides, "NoBoats", "Bring a boat to the quay first");
-    panel.m_NoPassengersWarning = AddWarning(guides, "NoPassengers", "No matching passengers to pull");
+    // Only the magnet warns.
+    const PowerUpDesign& magnet = designs.back();
+    panel.m_NoBoatsWarning = AddWarning(guides, magnet, "NoBoats", "Bring a boat to the quay first");
+    panel.m_NoPassengersWarning = AddWarning(guides, magnet, "NoPassengers", "No matching passengers to pull");
     manager.m_PowerUpsPanel = panel;
 }
 

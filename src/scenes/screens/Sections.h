@@ -14,6 +14,8 @@ namespace Order {
 inline constexpr int c_Hud = 100;
 inline constexpr int c_Guides = 190;
 inline constexpr int c_Focus = 200;
+/// The tutorial's hand and lesson card, over the power-up guides and the power-ups that they lift into focus.
+inline constexpr int c_Tutorial = 210;
 inline constexpr int c_HardLevel = 220;
 inline constexpr int c_MainMenu = 290;  ///< Its tabs are at 300 and 301.
 inline constexpr int c_Counters = 305;  ///< Coins and lives, which the main menu shares with the gameplay screen.
