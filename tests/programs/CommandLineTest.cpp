@@ -3,11 +3,16 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 
+#include "drive/Driver.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "programs/Process.h"
 
 using testing::HasSubstr;
@@ -57,7 +62,7 @@ TEST(DriveTool, TouchesOnlyWhatIsOnTheScreen) {
     EXPECT_THAT(state["board"].dump(), HasSubstr(R"("id":"a")")) << "No touch reached the boat.";
 }
 
-TEST(DriveTool, AnswersEveryLineAndSavesAtTheEndOfItsInput) {
+TEST(DriveTool, AnswersEveryCommandAndSavesAtTheEndOfItsInput) {
     const TemporaryFolder folder;
     const std::string pipe = folder.Path() / "pipe.png";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
@@ -74,22 +79,55 @@ TEST(DriveTool, AnswersEveryLineAndSavesAtTheEndOfItsInput) {
         {"shot " + pipe, false}, {"stats", true},
         {"state", true},
     };
+    // Comments, between the commands, get no answer; a `#` after a command is part of it.
+    const std::string comments[] = {"", "# a comment", " \t", "  # after spaces"};
     std::string lines;
-    for (const auto& [line, isOk] : script) lines += line + '\n';
+    for (std::size_t i = 0; i < std::size(script); ++i)
+        lines += comments[i % std::size(comments)] + '\n' + script[i].first + '\n';
+    lines += "wait 1 # and a note\n";
     const auto answers = Drive(fmt::format("--level 2 --fps 50 --data-dir '{}'", folder.Path().string()), lines);
 
-    ASSERT_EQ(answers.size(), std::size(script));
-    for (std::size_t i = 0; i < answers.size(); ++i) {
+    ASSERT_EQ(answers.size(), std::size(script) + 1);
+    for (std::size_t i = 0; i < std::size(script); ++i) {
         EXPECT_EQ(answers[i]["ok"], script[i].second) << script[i].first;
         EXPECT_EQ(answers[i].contains("error"), !script[i].second) << script[i].first;
     }
-    const Json& state = answers.back();
+    EXPECT_EQ(answers.back()["ok"], false);
+    const Json& state = answers[answers.size() - 2];
     EXPECT_EQ(state["time"], 2.04);
     EXPECT_EQ(state["level"], 2);
     EXPECT_EQ(state["errors"], 0);
     EXPECT_THAT(state["texts"].dump(), HasSubstr("Test Message"));
-    EXPECT_GT(answers[answers.size() - 2]["triangles"], 1000);
+    EXPECT_GT(answers[answers.size() - 3]["triangles"], 1000);
     EXPECT_NEAR(ParseJsonObject(Files::Read(folder.Path() / "GameData.es3"))["playTime"], 2.04, 0.001);
+}
+
+/// The names that `press` takes and `state` reports: those of every button, in both scenes, that a touch can reach.
+TEST(DriveTool, ItsPageNamesEveryButtonThatATouchCanReach) {
+    std::set<std::string> named;
+    for (const SceneKind kind : {SceneKind::Puzzle, SceneKind::Shooter}) {
+        Driver driver({.scene = {.kind = kind, .hasDebugPanel = true}});
+        driver.Wait(3);
+        for (const Ref<Button>& button : driver.GetWorld().FindAll<Button>(Search::IncludeInactive)) {
+            const auto graphics = button->Object().GetAllInTree<Graphic>(Search::IncludeInactive);
+            if (std::ranges::any_of(graphics, &Graphic::m_TakesTouches)) named.insert(button->Object().Name());
+        }
+    }
+
+    const std::string page = Files::Read(MOORFALL_FORMATS_PAGE);
+    const std::size_t start = page.find("Button names:");
+    ASSERT_NE(start, std::string::npos);
+    const std::string paragraph = page.substr(start, page.find("\n\n", start) - start);
+    std::set<std::string> documented;
+    const std::regex quoted("`([^`]+)`");
+    for (auto it = std::sregex_iterator(paragraph.begin(), paragraph.end(), quoted); it != std::sregex_iterator();
+         ++it) {
+        std::istringstream words((*it)[1].str());
+        for (std::string word; words >> word;) {
+            if (!word.starts_with("--")) documented.insert(word);
+        }
+    }
+    EXPECT_EQ(documented, named);
 }
 
 TEST(Programs, BadInputEndsWithOneClearLine) {
