@@ -313,7 +313,7 @@ TEST_P(ScreenFit, GuidesLeftUnusedHideNeitherEachOtherNorALesson) {
     }
 }
 
-TEST_P(ScreenFit, APowerUpsHintAndWarningLeaveTheOtherGuideReadable) {
+TEST_P(ScreenFit, APowerUpsHintAndWarningReadWholeBesideTheOtherGuide) {
     std::vector levels(9, TestLevels::OneBoat());
     {
         PlayedGame game({.levels = levels, .level = 6, .screenSize = GetParam()});
@@ -327,7 +327,7 @@ TEST_P(ScreenFit, APowerUpsHintAndWarningLeaveTheOtherGuideReadable) {
     PlayedGame game({.levels = levels, .level = 6, .screenSize = GetParam()});
     ClaimBothAndUseNeither(game);
     game.Choose("passenger_magnet");
-    game.Wait(1);
+    game.Wait(0.4);  // The warning is open, and the magnet's guide still fades out.
     for (const std::string_view text : {std::string_view("Bring a boat to the quay first"), c_PickerGuide}) {
         EXPECT_THAT(WhatHides(game, text), IsEmpty()) << text;
     }

@@ -1,3 +1,4 @@
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Raycaster.h"
 #include "scenes/effects/RewardFlights.h"
@@ -193,6 +194,7 @@ PowerUpGuideUI& AddDescription(SceneObject& guides, const PowerUpDesign& design)
 // Over the power-up's half of the bar: on the largest boards there is no room above it.
 UIPanel& AddWarning(SceneObject& guides, const PowerUpDesign& design, std::string name, std::string text) {
     auto& warning = AddHidden<UIPanel>(guides, std::move(name), InItsHalf(design, 150));
+    Canvas::AddNested(warning.Object(), Order::c_Warnings);
     SceneObject& note = DressAsSlab(warning.Object(), c_Cream);
     AddIcon(note, "warning", At(Anchor::c_Left, {56, 0}, {58, 58}));
     AddBodyText(note, "Text", Fill({60, 12}, {34, 0}), std::move(text), 40).m_BalancesLines = true;

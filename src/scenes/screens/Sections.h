@@ -14,6 +14,8 @@ namespace Order {
 inline constexpr int c_Hud = 100;
 inline constexpr int c_Guides = 190;
 inline constexpr int c_Focus = 200;
+/// The magnet's warnings, over the power-up that its guide still holds in focus as it fades out.
+inline constexpr int c_Warnings = 205;
 /// The tutorial's hand and lesson card, over the power-up guides and the power-ups that they lift into focus.
 inline constexpr int c_Tutorial = 210;
 inline constexpr int c_HardLevel = 220;
