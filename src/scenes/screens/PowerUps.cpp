@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Raycaster.h"
@@ -228,7 +230,7 @@ void AddPowerUps(SceneObject& root, SceneObject& hud, UIManager& manager) {
 
     auto& panel = bar.Add<PowerUpsPanel>();
     // Only the magnet warns.
-    const PowerUpDesign& magnet = designs.back();
+    const PowerUpDesign& magnet = *std::ranges::find(designs, PowerUpType::passenger_magnet, &PowerUpDesign::type);
     panel.m_NoBoatsWarning = AddWarning(guides, magnet, "NoBoats", "Bring a boat to the quay first");
     panel.m_NoPassengersWarning = AddWarning(guides, magnet, "NoPassengers", "No matching passengers to pull");
     manager.m_PowerUpsPanel = panel;
