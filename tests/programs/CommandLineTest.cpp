@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -118,12 +117,13 @@ TEST(DriveTool, ItsPageNamesEveryButtonThatATouchCanReach) {
     const std::size_t start = page.find("Button names:");
     ASSERT_NE(start, std::string::npos);
     const std::string paragraph = page.substr(start, page.find("\n\n", start) - start);
+    // The words between backquotes, but for the option.
     std::set<std::string> documented;
-    const std::regex quoted("`([^`]+)`");
-    for (auto it = std::sregex_iterator(paragraph.begin(), paragraph.end(), quoted); it != std::sregex_iterator();
-         ++it) {
-        std::istringstream words((*it)[1].str());
-        for (std::string word; words >> word;) {
+    std::istringstream quotes(paragraph);
+    std::string quoted;
+    for (bool isInside = false; std::getline(quotes, quoted, '`'); isInside = !isInside) {
+        std::istringstream words(quoted);
+        for (std::string word; isInside && words >> word;) {
             if (!word.starts_with("--")) documented.insert(word);
         }
     }
