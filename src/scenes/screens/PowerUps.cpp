@@ -155,10 +155,10 @@ constexpr float c_HalfStart = 14;
 /// From the middle of the bar to the outer end of a half, which keeps within a lesson's card as wide as the column.
 constexpr float c_HalfEnd = 512;
 
-/// A panel of that height that fills the power-up's half of the strip from `start`, counted from the middle of the bar.
-Box InItsHalf(const PowerUpDesign& design, float height, float start = c_HalfStart) {
-    const float width = c_HalfEnd - start;
-    return At(Anchor::c_Bottom, {design.side * (start + width / 2), c_BottomStrip}, {width, height});
+/// A panel of that height that fills the power-up's half of the strip.
+Box InItsHalf(const PowerUpDesign& design, float height) {
+    constexpr float c_Width = c_HalfEnd - c_HalfStart;
+    return At(Anchor::c_Bottom, {design.side * (c_HalfStart + c_Width / 2), c_BottomStrip}, {c_Width, height});
 }
 
 PowerUpGuideUI& AddOnboarding(SceneObject& guides, const PowerUpDesign& design, const PowerUpButton& button) {
